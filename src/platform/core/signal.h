@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/handle.h"
+#include "platform/core/log.h"
+
+namespace plummet {
+
+// Listeners, each dropped with its owner. A listener may connect, disconnect or fail during a delivery:
+// new ones wait for the next, removed ones are skipped, and a failure is logged.
+template <class... Args>
+class Signal {
+ public:
+  void Connect(Owner owner, std::function<void(Args...)> callback) {
+    std::erase_if(listeners_, [](const auto& listener) { return !listener->owner.IsAlive(); });
+    listeners_.push_back(std::make_shared<Listener>(Listener{owner, std::move(callback)}));
+  }
+
+  void Disconnect(Owner owner) {
+    for (const auto& listener : listeners_) {
+      if (listener->owner == owner) listener->connected = false;
+    }
+    std::erase_if(listeners_, [](const auto& listener) { return !listener->connected; });
+  }
+
+  void Emit(Args... args) const {
+    const auto listeners = listeners_;
+    for (const auto& listener : listeners) {
+      if (listener->connected && listener->owner.IsAlive()) Guarded([&] { listener->callback(args...); });
+    }
+  }
+
+  bool IsEmpty() const { return listeners_.empty(); }
+
+ private:
+  struct Listener {
+    Owner owner;
+    std::function<void(Args...)> callback;
+    bool connected = true;
+  };
+  std::vector<std::shared_ptr<Listener>> listeners_;
+};
+
+}  // namespace plummet
