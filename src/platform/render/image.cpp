@@ -1,0 +1,60 @@
+#include "platform/render/image.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace plummet {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_FreeSurface(s); })>;
+using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* s) { SDL_RWclose(s); })>;
+
+Stream Open(std::string_view bytes) {
+  Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  if (!stream) throw std::runtime_error("Not a picture: it is empty");
+  return stream;
+}
+
+Image ToImage(Surface decoded) {
+  const Surface surface(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                : nullptr);
+  if (!surface) throw std::runtime_error(std::string("Not a picture: ") + SDL_GetError());
+  Image image({surface->w, surface->h});
+  for (int y = 0; y < surface->h && surface->w > 0; ++y) {
+    const auto* row = static_cast<const char*>(surface->pixels) + size_t(y) * size_t(surface->pitch);
+    std::memcpy(static_cast<void*>(&image.At({0, y})), row, size_t(surface->w) * sizeof(Pixel));
+  }
+  return image;
+}
+
+}  // namespace
+
+Image Image::Decode(std::string_view bytes) { return ToImage(Surface(IMG_Load_RW(Open(bytes).get(), 0))); }
+
+Image Image::DecodeSvg(std::string_view text, Int2 size) {
+  return ToImage(Surface(IMG_LoadSizedSVG_RW(Open(text).get(), size.x, size.y)));
+}
+
+void Image::SavePng(const std::filesystem::path& file) const {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), size.x, size.y,
+                                                           32, size.x * 4, SDL_PIXELFORMAT_RGBA32));
+  if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+    throw std::runtime_error("Cannot write " + file.string() + ": " + SDL_GetError());
+  }
+}
+
+void Image::Premultiply() {
+  for (Pixel& pixel : pixels) {
+    if (pixel.a == 255) continue;
+    const auto scaled = [&](uint8_t channel) {
+      return static_cast<uint8_t>((channel * pixel.a + 127) / 255);
+    };
+    pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+  }
+}
+
+}  // namespace plummet

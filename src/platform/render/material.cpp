@@ -1,0 +1,55 @@
+#include "platform/render/material.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "platform/core/record.h"
+#include "platform/core/scope.h"
+#include "platform/render/texture.h"
+#include "platform/storage/resources.h"
+
+namespace plummet {
+namespace {
+
+constexpr std::array kShaders{"lit", "piece", "glossy", "unlit", "blended", "additive"};
+
+struct LoadedMaterials : std::map<std::string, std::shared_ptr<const Material>> {};
+
+}  // namespace
+
+std::shared_ptr<const Material> Material::Load(const std::string& path) {
+  auto& material = Single<LoadedMaterials>()[path];
+  if (material) return material;
+  const std::string text = Resources::Read(path + ".json");
+  try {
+    return material = std::make_shared<Material>(Record::Parse<Material>(text));
+  } catch (const std::exception& failure) {
+    throw std::runtime_error(path + ".json: " + failure.what());
+  }
+}
+
+Color Material::GetColor(const std::string& name) const {
+  const auto found = colors.find(name);
+  return found == colors.end() ? color : found->second;
+}
+
+void Material::Describe(Record& member) {
+  std::string base, picture;
+  member("base", base);
+  if (!base.empty()) *this = *Load(base);
+  member("shader", shader);
+  if (std::ranges::find(kShaders, shader) == kShaders.end())
+    throw std::runtime_error("No such shader: " + shader);
+  member("color", color);
+  member("colors", colors);
+  member("queue", renderQueue);
+  member("texture", picture);
+  if (!picture.empty()) texture = Texture::Load(picture);
+  member("gloss", gloss);
+  member("rim", rim);
+  member("glow", glow);
+  member("depthRange", depthRange);
+}
+
+}  // namespace plummet

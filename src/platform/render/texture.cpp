@@ -1,0 +1,62 @@
+#include "platform/render/texture.h"
+
+#include <map>
+#include <stdexcept>
+
+#include "platform/render/gpu/gl.h"
+#include "platform/render/quality.h"
+#include "platform/storage/resources.h"
+
+namespace plummet {
+namespace {
+
+struct LoadedTextures : std::map<std::string, std::shared_ptr<const Texture>> {};
+
+std::shared_ptr<const Texture> Read(const std::string& path) {
+  for (const char* extension : {".svg", ".png", ".jpg"}) {
+    const auto bytes = Resources::Find(path + extension);
+    if (!bytes) continue;
+    try {
+      return Texture::Decode(*bytes);
+    } catch (const std::exception& failure) {
+      throw std::runtime_error(path + extension + ": " + failure.what());
+    }
+  }
+  throw std::runtime_error("No such picture: " + path);
+}
+
+}  // namespace
+
+struct Texture::Uploaded {
+  gl::TextureName name;
+};
+
+Texture::Texture(Image image) : image_(std::move(image)) {}
+Texture::~Texture() = default;
+
+std::shared_ptr<const Texture> Texture::Load(const std::string& path) {
+  auto& texture = Single<LoadedTextures>()[path];
+  if (!texture) texture = Read(path);
+  return texture;
+}
+
+std::shared_ptr<const Texture> Texture::Decode(std::string_view bytes) {
+  return std::make_shared<Texture>(Image::Decode(bytes));
+}
+
+void Texture::Bind() const {
+  if (uploaded_) return glBindTexture(GL_TEXTURE_2D, uploaded_->name);
+  uploaded_ = std::make_unique<Uploaded>();
+  glBindTexture(GL_TEXTURE_2D, uploaded_->name);
+  Image image = image_;
+  image.Premultiply();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, Quality::Get().textureMipLimit);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace plummet
