@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/core/color.h"
+
+namespace plummet {
+
+// Start is the left or the top in every language.
+enum class Align { Start, Center, End };
+
+// How a text looks. Lengths are in the units of its box.
+struct TextStyle {
+  float fontSize = 40;
+  Color color = kWhite;
+  float outline = 0;
+  Color outlineColor = kBlack;
+  // How far down its shadow falls, in the outline's colour.
+  float shadow = 0;
+  Align align = Align::Center;
+  Align verticalAlign = Align::Center;
+  bool wrap = false;
+  bool underline = false;
+
+  bool operator==(const TextStyle&) const = default;
+};
+
+}  // namespace plummet

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+#include "platform/ui/widget.h"
+
+namespace plummet::ui {
+
+// Shows a scene object inside the UI, in its place among the widgets and clipped by the panels around it.
+// The object's world is the widget's: the origin is the top left, one scene unit is one UI unit, and y is
+// up, so the centre is (width / 2, -height / 2, 0).
+class ModelView : public Widget {
+ public:
+  // The layer that its objects are put on, which no camera draws.
+  static constexpr int kLayer = 5;
+
+  std::string_view Kind() const override { return "model"; }
+
+  // The object is destroyed when it is replaced and when the widget is disposed.
+  void SetModel(SceneObject* model);
+  SceneObject* Model() const { return model_.Get(); }
+
+ protected:
+  void Paint(const Brush& brush) override;
+  void DisposeContent() override { SetModel(nullptr); }
+
+ private:
+  Handle<SceneObject> model_;
+};
+
+}  // namespace plummet::ui
