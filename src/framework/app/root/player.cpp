@@ -1,0 +1,112 @@
+#include "framework/app/root/player.h"
+
+#include "framework/app/root/needs.h"
+#include "framework/app/root/presenter.h"
+#include "framework/app/saves/data_manager.h"
+#include "framework/app/time/game_clock.h"
+#include "platform/core/application.h"
+#include "platform/core/port.h"
+#include "platform/core/time.h"
+#include "platform/scene/scene_object.h"
+#include "platform/tween/tween.h"
+
+namespace plummet {
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr int kTweenCapacity = 750;
+constexpr int kSequenceCapacity = 300;
+
+// Hands the engine's frames and resumes to the root. The data manager sees to pause and quit by itself.
+class SPlayerComponent : public Component {
+  void OnUpdate() override { SPlayer::instance().Update(); }
+
+  void OnPause(bool paused) override {
+    if (paused) return;
+    SDataManager::SaveAllDataOnFrame();
+    SDateManager::instance().EnterForeground();
+  }
+};
+
+void CreateRootObject() {
+  SceneObject& root = SceneObject::Create("[GPlayer]");
+  root.KeepAcrossScenes();
+  root.Add<SPlayerComponent>();
+}
+
+}  // namespace
+
+SPlayer::SPlayer() = default;
+SPlayer::~SPlayer() = default;
+
+void SPlayer::CheckInit() {
+  if (std::exchange(isInit_, true)) return;
+  Application::Get().keepScreenOn = true;
+  Application::Get().targetFrameRate = kFrameRate;
+  if (auto* queue = Port<MainThreadQueue>::Find()) queue->Create();
+  SDataManager::instance().CheckInit();
+  SetUpClock();
+  CreateRootObject();
+  ReserveTweens(kTweenCapacity, kSequenceCapacity);
+
+  LoadAllPresenter();
+  for (SPresenter* presenter : Presenters()) presenter->OnAwake();
+  for (SPresenter* presenter : Presenters()) presenter->OnInit();
+  for (SPresenter* presenter : Presenters()) presenter->OnEnter();
+  isInitAllPresenter_ = true;
+}
+
+void SPlayer::Update() {
+  if (!isInit_) return;
+  const float dt = Time::Delta();
+  sinceSecondTick_ += dt;
+  timer_.Update(dt);
+  updateHooks_.Emit();
+  listener_.EmitEvent(EventType::OnUpdate);
+  for (SPresenter* presenter : Presenters()) presenter->Update(dt);
+  SDateManager::instance().Update();
+  if (sinceSecondTick_ >= 1) TickSecond();
+  SDataManager::Update();
+}
+
+void SPlayer::TickSecond() {
+  sinceSecondTick_ -= 1;
+  if (isInitAllPresenter_) {
+    for (SPresenter* presenter : Presenters()) presenter->OnSecondTick();
+  }
+  listener_.EmitEvent(EventType::OnSecondTick);
+}
+
+void SPlayer::OnGameInitFinish() {
+  isGameInitFinish_ = true;
+  listener_.EmitEvent(EventType::OnGameInitFinish);
+}
+
+void SPlayer::Listener::OnGameInitFinish(Owner owner, Callback callback) {
+  if (instance().isGameInitFinish_) return callback();
+  Add(owner, EventType::OnGameInitFinish, std::move(callback));
+}
+
+void SPlayer::AddUpdate(Owner owner, std::function<void()> hook) {
+  if (!hook) return;
+  RemoveUpdate(owner);
+  instance().updateHooks_.Connect(owner, std::move(hook));
+}
+
+bool SPlayer::isRunning() {
+  const SPlayer& self = instance();
+  return self.runFlag_ && self.pauseCount_ <= 0 && !self.pauseTag_;
+}
+
+void SPlayer::isRunning(bool running) {
+  instance().runFlag_ = running;
+  UpdateRunningState();
+}
+
+void SPlayer::UpdateRunningState() {
+  const bool running = isRunning();
+  if (std::exchange(instance().publishedRunning_, running) == running) return;
+  listener().EmitEvent(EventType::OnRunningChange);
+}
+
+}  // namespace plummet
