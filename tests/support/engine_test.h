@@ -47,10 +47,10 @@ class EngineTest : public testing::Test {
   // Puts a file where the engine finds it before the game's own.
   void WriteAsset(const std::string& name, const std::string& content);
 
-  std::vector<std::string> TakeErrors();
+  std::vector<std::string> TakeErrors() { return TakeTexts(Journal::Entry::Kind::Error); }
   // The journal's entries of one kind since they were last taken.
   std::vector<Journal::Entry> TakeEvents(Journal::Entry::Kind kind);
-  std::vector<std::string> TakeSounds();
+  std::vector<std::string> TakeSounds() { return TakeTexts(Journal::Entry::Kind::Sound); }
   const std::vector<std::string>& LogLines() const { return log_; }
 
   std::filesystem::path scratch;
@@ -58,6 +58,8 @@ class EngineTest : public testing::Test {
   std::unique_ptr<Engine> engine;
 
  private:
+  std::vector<std::string> TakeTexts(Journal::Entry::Kind kind);
+
   std::vector<Journal::Entry> events_;
   std::vector<std::string> log_;
 };

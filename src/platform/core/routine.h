@@ -45,13 +45,14 @@ class [[nodiscard]] Routine {
   Frame frame_;
 };
 
-// Waits at least one frame, and then until the condition holds.
+// Waits at least one frame, and then until the condition holds. GCC 12 destroys a lambda written inside a
+// co_await twice: there, capture by reference or only plain values.
 class Until {
  public:
   explicit Until(std::function<bool()> condition) : condition_(std::move(condition)) {}
 
   bool await_ready() const { return false; }
-  void await_suspend(Routine::Frame caller) { caller.promise().ready = condition_; }
+  void await_suspend(Routine::Frame caller);
   void await_resume() const {}
 
  private:

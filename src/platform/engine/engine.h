@@ -44,10 +44,16 @@ class Engine {
   void Quit();
 
  private:
+  // A member, so that the scope also ends when the constructor fails.
+  struct ScopeGuard {
+    ~ScopeGuard();
+  };
+
   void DeliverTouches();
   void StepPhysics(float seconds);
   void Suspend();
 
+  ScopeGuard scope_;
   std::vector<PointerEvent> touches_;
   float physicsDebt_ = 0;
   bool paused_ = false;

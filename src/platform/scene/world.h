@@ -16,8 +16,8 @@ class World {
   static World& Get() { return Single<World>(); }
 
   // The first active object with that name or tag; null when there is none.
-  SceneObject* FindByName(std::string_view name) const;
-  SceneObject* FindByTag(std::string_view tag) const;
+  SceneObject* FindByName(std::string_view name) const { return FindActive(&SceneObject::name, name); }
+  SceneObject* FindByTag(std::string_view tag) const { return FindActive(&SceneObject::tag, tag); }
   int CountObjects() const;
 
   void RunPhysicsHooks() { Run(Component::kPhysicsStep, &Component::OnPhysicsStep); }
@@ -27,13 +27,15 @@ class World {
   void Broadcast(const std::function<void(Component&)>& call);
 
   // Destroys the objects that are not kept across scenes.
-  void ClearScene();
-  void ClearAll();
+  void ClearScene() { Clear(false); }
+  void ClearAll() { Clear(true); }
 
  private:
   friend class Component;
   friend class SceneObject;
 
+  SceneObject* FindActive(std::string SceneObject::*label, std::string_view value) const;
+  void Clear(bool keptToo);
   void Enlist(Component& component);
   void StartNewcomers();
   void Run(Component::Hook hook, void (Component::*call)());

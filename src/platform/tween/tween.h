@@ -53,7 +53,8 @@ class Tween {
   Tween SetRelative() const;
   // The frame no longer moves it; only GoTo does, and completing does not kill it.
   Tween SetManual() const;
-  // Each replaces the callback set before. The kill callback runs however the tween ends.
+  // Each replaces the callback set before. The kill callback runs however the tween ends, so it alone may
+  // find the owner gone.
   Tween OnComplete(Callback callback) const;
   Tween OnKill(Callback callback) const;
 
@@ -82,6 +83,8 @@ class Tween {
     }
   }
   TweenState* State() const;
+  template <class T>
+  Tween With(T TweenState::*setting, T value) const;
 
   Id id_;
 };

@@ -1,0 +1,99 @@
+#include "platform/engine/engine.h"
+
+#include "platform/core/graveyard.h"
+#include "platform/core/random.h"
+#include "platform/core/time.h"
+#include "platform/scene/world.h"
+#include "platform/storage/build_settings.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
+#include "platform/tween/tween.h"
+
+namespace plummet {
+
+Engine::ScopeGuard::~ScopeGuard() { Scope::End(); }
+
+Engine::Engine(const EngineOptions& options) {
+  Time::Reset();
+  if (options.drivenFrom) Time::DriveDeviceClock(*options.drivenFrom);
+  Random::SeedAll(options.seed);
+
+  Application& application = Application::Get();
+  application.platform = options.platform;
+  application.screenSize = options.size;
+  application.saveFolder = options.saveFolder;
+
+  auto folders = options.assetFolders;
+  for (const auto& folder : BuiltInAssetFolders()) folders.push_back(folder);
+  Resources::SetFolders(std::move(folders));
+  Preferences::Open(options.saveFolder);
+}
+
+// Objects go first, while everything that their last hooks may use still stands.
+Engine::~Engine() {
+  World::Get().ClearAll();
+  FreeDestroyed();
+}
+
+void Engine::Touch(PointerEvent event) { touches_.push_back(event); }
+
+void Engine::Resize(Int2 size) { Application::Get().screenSize = size; }
+
+void Engine::Frame(float seconds) {
+  Time::BeginFrame(seconds);
+  Application::Get().frameBegins.Emit();
+  DeliverTouches();
+  StepPhysics(seconds);
+  World::Get().RunUpdates();
+  ResumeRoutines();
+  AdvanceTweens(seconds);
+  World::Get().RunLateUpdates();
+  FreeDestroyed();
+}
+
+void Engine::Draw() {}
+
+void Engine::DeliverTouches() {
+  Pointer& pointer = Application::Get().pointer;
+  for (const PointerEvent& event : std::exchange(touches_, {})) {
+    pointer.position = event.position;
+    if (event.kind != PointerEvent::Kind::Move) pointer.isDown = event.kind == PointerEvent::Kind::Down;
+  }
+}
+
+void Engine::StepPhysics(float seconds) {
+  Time::SetDelta(Time::kPhysicsStep);
+  for (physicsDebt_ += seconds; physicsDebt_ >= Time::kPhysicsStep; physicsDebt_ -= Time::kPhysicsStep) {
+    World::Get().RunPhysicsHooks();
+  }
+  Time::SetDelta(seconds);
+}
+
+void Engine::Focus(bool focused) {
+  World::Get().Broadcast([&](Component& component) { component.OnFocus(focused); });
+}
+
+void Engine::Pause() {
+  if (std::exchange(paused_, true)) return;
+  // The finger's release would otherwise be lost in the background.
+  Touch({PointerEvent::Kind::Up, Application::Get().pointer.position});
+  World::Get().Broadcast([](Component& component) { component.OnPause(true); });
+  Suspend();
+}
+
+void Engine::Resume() {
+  if (!std::exchange(paused_, false)) return;
+  World::Get().Broadcast([](Component& component) { component.OnPause(false); });
+}
+
+void Engine::Quit() {
+  World::Get().Broadcast([](Component& component) { component.OnQuit(); });
+  Suspend();
+}
+
+void Engine::Suspend() {
+  Application::Get().suspending.Emit();
+  Preferences::SaveAndSync();
+}
+
+}  // namespace plummet

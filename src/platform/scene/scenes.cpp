@@ -1,0 +1,55 @@
+#include "platform/scene/scenes.h"
+
+#include "platform/core/record.h"
+#include "platform/scene/templates.h"
+#include "platform/scene/world.h"
+#include "platform/storage/resources.h"
+
+namespace plummet {
+namespace {
+
+struct CurrentScene {
+  std::string name;
+};
+
+struct Preloads {
+  std::vector<std::string> templates;
+  void Describe(Record& member) { member("preload", templates); }
+};
+
+std::string PathOf(const std::string& scene) { return "Scenes/" + scene; }
+
+Routine Load(std::string name, std::shared_ptr<SceneLoad> load) {
+  auto paths = Record::Parse<Preloads>(Resources::Read(PathOf(name) + ".json")).templates;
+  paths.push_back(PathOf(name));
+  for (size_t done = 0; done < paths.size(); ++done) {
+    load->progress = SceneLoad::kReady * static_cast<float>(done) / static_cast<float>(paths.size());
+    co_await NextFrame();
+    Guarded([&] { Templates::Load(paths[done]); });
+  }
+  load->progress = SceneLoad::kReady;
+  do co_await NextFrame();
+  while (!load->allowActivation);
+  Scenes::Open(name);
+  load->progress = 1;
+}
+
+}  // namespace
+
+void Scenes::Open(const std::string& name) {
+  const SceneObject& scene = Templates::Load(PathOf(name));
+  World::Get().ClearScene();
+  Single<CurrentScene>().name = name;
+  for (const SceneObject* root : scene.Children()) root->Clone();
+}
+
+std::shared_ptr<SceneLoad> Scenes::LoadInBackground(const std::string& name) {
+  if (!Templates::Exists(PathOf(name))) return nullptr;
+  auto load = std::make_shared<SceneLoad>();
+  StartRoutine(Owner::App(), Load(name, load));
+  return load;
+}
+
+const std::string& Scenes::Current() { return Single<CurrentScene>().name; }
+
+}  // namespace plummet

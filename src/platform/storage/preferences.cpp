@@ -1,0 +1,131 @@
+#include "platform/storage/preferences.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <optional>
+
+#include "platform/core/log.h"
+#include "platform/core/scope.h"
+#include "platform/storage/preference_file.h"
+
+namespace plummet {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Holds a folder against other copies of the game; the system lets go of it when the process dies.
+class FolderLock {
+ public:
+  explicit FolderLock(const fs::path& folder) : descriptor_(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(descriptor_);
+    throw FatalError{"Another copy of the game is using the save folder " + folder.string()};
+  }
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+  ~FolderLock() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+
+ private:
+  int descriptor_;
+};
+
+struct Store {
+  std::optional<FolderLock> lock;
+  fs::path path;
+  // Empty when the file could not be read. Nothing is written then, as it would mix with the unread save.
+  std::optional<PreferenceFile> file;
+  PreferenceFile::Values values;
+  std::set<std::string> changed;
+  bool failing = false;
+};
+
+Store& TheStore() { return Single<Store>(); }
+
+void SetAside(const fs::path& path) {
+  std::string aside;
+  for (int number = 1; aside.empty() || fs::exists(aside); ++number)
+    aside = fmt::format("{}.damaged-{}", path.string(), number);
+  fs::rename(path, aside);
+  if (const std::string log = path.string() + "-wal"; fs::exists(log)) fs::rename(log, aside + "-wal");
+  LogError(fmt::format("The save was damaged and has been set aside as {}", aside));
+}
+
+void Load(Store& store) {
+  try {
+    store.values = store.file.emplace(store.path).ReadAll();
+  } catch (const PreferenceFile::Damaged&) {
+    store.file.reset();
+    SetAside(store.path);
+    store.file.emplace(store.path);
+  }
+}
+
+// A failure is reported once; the changes stay pending, and the next save tries again.
+void Write(bool sync) {
+  Store& store = TheStore();
+  if (!store.file) return;
+  try {
+    if (!store.changed.empty()) store.file->Write(store.values, store.changed);
+    store.changed.clear();
+    if (sync) store.file->Sync();
+    store.failing = false;
+  } catch (const std::exception& failure) {
+    if (!store.failing) LogError(fmt::format("Cannot save to {}: {}", store.path.string(), failure.what()));
+    store.failing = true;
+  }
+}
+
+template <class T>
+T Get(const std::string& key, const T& fallback) {
+  const auto entry = Preferences::All().find(key);
+  const T* value = entry == Preferences::All().end() ? nullptr : std::get_if<T>(&entry->second);
+  return value ? *value : fallback;
+}
+
+}  // namespace
+
+void Preferences::Open(const fs::path& folder) {
+  Store& store = TheStore();
+  store.path = folder / "preferences.db";
+  try {
+    fs::create_directories(folder);
+    store.lock.emplace(folder);
+    Load(store);
+  } catch (const std::exception& failure) {
+    store.file.reset();
+    LogError(fmt::format("Cannot use {}, so nothing will be saved: {}", store.path.string(), failure.what()));
+  }
+}
+
+bool Preferences::Has(const std::string& key) { return All().contains(key); }
+std::string Preferences::GetString(const std::string& key, const std::string& fallback) {
+  return Get(key, fallback);
+}
+int Preferences::GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
+float Preferences::GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }
+const std::map<std::string, Preferences::Value>& Preferences::All() { return TheStore().values; }
+
+void Preferences::Set(const std::string& key, Value value) {
+  TheStore().values[key] = std::move(value);
+  TheStore().changed.insert(key);
+}
+
+void Preferences::Erase(const std::string& key) {
+  TheStore().changed.insert(key);
+  TheStore().values.erase(key);
+}
+
+void Preferences::EraseAll() {
+  for (const auto& [key, value] : All()) TheStore().changed.insert(key);
+  TheStore().values.clear();
+}
+
+void Preferences::Save() { Write(false); }
+void Preferences::SaveAndSync() { Write(true); }
+
+}  // namespace plummet
