@@ -17,3 +17,5 @@ function(generate_assets name script)
   add_custom_target(generate_${name} DEPENDS ${name}.stamp)
   add_dependencies(assets generate_${name})
 endfunction()
+
+generate_assets(sounds sounds.py tools/synth.py)
