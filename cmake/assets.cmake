@@ -19,3 +19,4 @@ function(generate_assets name script)
 endfunction()
 
 generate_assets(sounds sounds.py tools/synth.py)
+generate_assets(texts merge_texts.py assets/texts/*.json)

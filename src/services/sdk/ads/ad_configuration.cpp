@@ -1,0 +1,78 @@
+#include "services/sdk/ads/ad_configuration.h"
+
+#include <fmt/core.h>
+
+#include "platform/core/record.h"
+#include "platform/storage/resources.h"
+#include "services/sdk/ads/ad_positions.h"
+
+namespace plummet {
+namespace {
+
+constexpr const char* kAsset = "SdkConfigure.json";
+
+const char* YesOrNo(bool value) { return value ? "True" : "False"; }
+
+template <class T>
+std::string Joined(const std::vector<T>& records, const char* afterEach = "") {
+  std::string text;
+  for (const T& record : records) text += record.ToString() + afterEach;
+  return text;
+}
+
+}  // namespace
+
+void SdkFilterConfigure::Describe(Record& member) {
+  member.ByName("SdkFilterConfigureType", SdkFilterConfigureType);
+  member("NeedResetEverDay", NeedResetEverDay);
+  member("SaveKey", SaveKey);
+  member("ControllerKey", ControllerKey);
+  member("DefaultContent", DefaultContent);
+}
+
+std::string SdkFilterConfigure::ToString() const {
+  return fmt::format(
+      "SdkFilterConfigureType:{}\nNeedResetEverDay:{}\nServerIdName:{}\nSaveKey:{}\nControllerKey:{}\n"
+      "DefaultContent:{}\n",
+      NameOf(SdkFilterConfigureType), YesOrNo(NeedResetEverDay), ServerIdName, SaveKey, ControllerKey, DefaultContent);
+}
+
+void SdkCountConfigure::Describe(Record& member) {
+  member.ByName("UsedType", UsedType);
+  member("NeedResetEverDay", NeedResetEverDay);
+  member("MaxCount", MaxCount);
+}
+
+std::string SdkCountConfigure::ToString() const {
+  return fmt::format("UsedType:{}\nNeedResetEverDay:{}\nMaxCount:{}\n", NameOf(UsedType), YesOrNo(NeedResetEverDay),
+                     MaxCount);
+}
+
+int SdkAdConfigure::position() const { return std::min(static_cast<int>(SdkAdConfigureType), PositionBanner - 1) + 1; }
+
+void SdkAdConfigure::Describe(Record& member) {
+  member.ByName("SdkAdConfigureType", SdkAdConfigureType);
+  member("StatictKey", StatictKey);
+  member("AdFilterConfigures", AdFilterConfigures);
+  member("AdCountConfigures", AdCountConfigures);
+}
+
+std::string SdkAdConfigure::ToString() const {
+  return fmt::format("StatictKey:{}\nSdkAdConfigureType:{}\nposition:{}\nfilter:{}\ncount:{}\n", StatictKey,
+                     NameOf(SdkAdConfigureType), position(), Joined(AdFilterConfigures), Joined(AdCountConfigures));
+}
+
+SdkConfigure SdkConfigure::Load() {
+  try {
+    return Record::Parse<SdkConfigure>(Resources::Find(kAsset).value_or("{}"));
+  } catch (const std::exception& failure) {
+    LogError(fmt::format("{}: {}", kAsset, failure.what()));
+    return {};
+  }
+}
+
+void SdkConfigure::Describe(Record& member) { member("AdConfigures", AdConfigures); }
+
+std::string SdkConfigure::ToString() const { return Joined(AdConfigures, "\n"); }
+
+}  // namespace plummet

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/handle.h"
+
+namespace plummet {
+
+// A/B values: the native layer holds one JSON object per server name, and the game reads its members.
+class SdkAb : public Tracked {
+ public:
+  using Text = const std::string&;
+
+  static void OnGameInit();
+  // The earning features are allowed.
+  static bool AllowGameFun();
+  static bool IsAuditMode();
+  static bool IsRateOpen();
+
+  // The default stands in for a value that is missing, empty or of the wrong kind. T is as for JsonMember.
+  template <class T>
+  static T GetFunAb(Text serverName, Text key, T defaultValue);
+
+  // Called on the main thread when the server has new content. An owner has one listener per server.
+  static void AddAbListener(Text serverName, Owner owner, std::function<void(bool isCache)> action);
+  static void RemoveAbListener(Text serverName, Owner owner);
+
+ private:
+  void UpdateAllowGameFun();
+
+  bool _allowGameFun = false;
+  bool isListening_ = false;
+};
+
+}  // namespace plummet
