@@ -3,11 +3,13 @@
 Fails on a row that lacks a language, and on a key that has two different translations.
 """
 import json
+import re
 import sys
 from pathlib import Path
 
 KEY = "textKey"
 LANGUAGE_NAMES = "languageName"
+SEPARATOR = re.compile(r"(?<!=)#")  # between keys; after "=" it begins a colour
 FONTS = "textFont"  # the one row that may leave languages out
 
 
@@ -36,7 +38,7 @@ def merge(sources):
         if missing and row[KEY] != FONTS:
             problems.append(f'{path}: "{row[KEY]}" lacks {", ".join(missing)}')
         new_keys = []
-        for key in row[KEY].split("#"):
+        for key in SEPARATOR.split(row[KEY]):
             if key not in seen:
                 seen[key] = (path, texts)
                 new_keys.append(key)

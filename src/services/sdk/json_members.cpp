@@ -1,10 +1,11 @@
 #include "services/sdk/json_members.h"
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/json_fwd.h"
 

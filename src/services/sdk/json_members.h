@@ -21,11 +21,16 @@ struct JsonMember {
   std::string text;  // a string's content, "" for null, otherwise JSON
 };
 
-template <> std::optional<bool> JsonMember::As() const;
-template <> std::optional<int> JsonMember::As() const;
-template <> std::optional<float> JsonMember::As() const;
-template <> std::optional<double> JsonMember::As() const;
-template <> std::optional<std::string> JsonMember::As() const;
+template <>
+std::optional<bool> JsonMember::As() const;
+template <>
+std::optional<int> JsonMember::As() const;
+template <>
+std::optional<float> JsonMember::As() const;
+template <>
+std::optional<double> JsonMember::As() const;
+template <>
+std::optional<std::string> JsonMember::As() const;
 
 // The members of a JSON object in document order. Any other text has none.
 class JsonMembers {

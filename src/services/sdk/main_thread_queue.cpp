@@ -19,7 +19,7 @@ struct LoomState {
 
 }  // namespace
 
-void MainThreadQueue::QueueOnMainThread(Action action, float seconds) {
+void LoomQueue::QueueOnMainThread(Action action, float seconds) {
   if (seconds == 0 || std::isnan(seconds)) {
     const std::lock_guard lock(actionsMutex_);
     _actions.push_back(std::move(action));
@@ -29,12 +29,12 @@ void MainThreadQueue::QueueOnMainThread(Action action, float seconds) {
   }
 }
 
-std::vector<MainThreadQueue::Action> MainThreadQueue::TakeActions() {
+std::vector<LoomQueue::Action> LoomQueue::TakeActions() {
   const std::lock_guard lock(actionsMutex_);
   return std::exchange(_actions, {});
 }
 
-std::vector<MainThreadQueue::Action> MainThreadQueue::TakeDue() {
+std::vector<LoomQueue::Action> LoomQueue::TakeDue() {
   const std::lock_guard lock(delayedMutex_);
   const auto isDue = [this](const DelayedQueueItem& item) { return item.Time <= now_; };
   std::vector<Action> due;
@@ -53,7 +53,7 @@ Loom& Loom::Current() {
   return object.Add<Loom>();
 }
 
-void Loom::QueueOnMainThread(MainThreadQueue::Action action, float seconds) {
+void Loom::QueueOnMainThread(LoomQueue::Action action, float seconds) {
   Current().queue_->QueueOnMainThread(std::move(action), seconds);
 }
 
@@ -75,7 +75,7 @@ void Loom::RunAsync(std::function<void()> action) {
 
 void Loom::OnCreate() {
   Single<LoomState>().current = this;
-  queue_ = std::make_shared<MainThreadQueue>();
+  queue_ = std::make_shared<LoomQueue>();
   queue_->now_ = Time::Now();
   Application::Get().frameBegins.Connect(this, [this] { queue_->now_ = Time::Now(); });
 }

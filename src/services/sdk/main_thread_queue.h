@@ -12,7 +12,7 @@ namespace plummet {
 
 // Steps on their way to the main thread. Other threads hold it by shared ownership, so it is safe for them to
 // use even while the game shuts down.
-class MainThreadQueue {
+class LoomQueue {
  public:
   using Action = std::function<void()>;
 
@@ -24,7 +24,7 @@ class MainThreadQueue {
 
   struct DelayedQueueItem {
     double Time;
-    MainThreadQueue::Action Action;
+    LoomQueue::Action Action;
   };
 
   std::vector<Action> TakeActions();
@@ -37,24 +37,24 @@ class MainThreadQueue {
   std::vector<DelayedQueueItem> _delayed;
 };
 
-// Runs the main-thread queue once a frame, from an object that survives scene changes. An action that fails is
-// logged, and the rest still run. The static operations are for the main thread; others use the Queue.
+// Runs the main-thread queue once a frame, from an object that survives scene changes. An action that fails
+// is logged, and the rest still run. The static operations are for the main thread; others use the Queue.
 class Loom : public Component {
  public:
   static constexpr int MaxThreads = 8;
 
   static Loom& Current();
-  static void QueueOnMainThread(MainThreadQueue::Action action, float seconds = 0);
+  static void QueueOnMainThread(LoomQueue::Action action, float seconds = 0);
   // Runs the action in the background and swallows its failure. Waits while MaxThreads are running.
   static void RunAsync(std::function<void()> action);
 
-  const std::shared_ptr<MainThreadQueue>& Queue() const { return queue_; }
+  const std::shared_ptr<LoomQueue>& Queue() const { return queue_; }
 
   void OnCreate() override;
   void OnUpdate() override;
 
  private:
-  std::shared_ptr<MainThreadQueue> queue_;
+  std::shared_ptr<LoomQueue> queue_;
 };
 
 }  // namespace plummet

@@ -48,6 +48,8 @@ void SdkAb::AddAbListener(Text serverName, Owner owner, AbAction action) {
   Mgr::Instance().AddAbListener(serverName, owner, std::move(action));
 }
 
-void SdkAb::RemoveAbListener(Text serverName, Owner owner) { Mgr::Instance().RemoveAbListener(serverName, owner); }
+void SdkAb::RemoveAbListener(Text serverName, Owner owner) {
+  Mgr::Instance().RemoveAbListener(serverName, owner);
+}
 
 }  // namespace plummet

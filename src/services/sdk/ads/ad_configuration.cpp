@@ -34,7 +34,8 @@ std::string SdkFilterConfigure::ToString() const {
   return fmt::format(
       "SdkFilterConfigureType:{}\nNeedResetEverDay:{}\nServerIdName:{}\nSaveKey:{}\nControllerKey:{}\n"
       "DefaultContent:{}\n",
-      NameOf(SdkFilterConfigureType), YesOrNo(NeedResetEverDay), ServerIdName, SaveKey, ControllerKey, DefaultContent);
+      NameOf(SdkFilterConfigureType), YesOrNo(NeedResetEverDay), ServerIdName, SaveKey, ControllerKey,
+      DefaultContent);
 }
 
 void SdkCountConfigure::Describe(Record& member) {
@@ -44,11 +45,13 @@ void SdkCountConfigure::Describe(Record& member) {
 }
 
 std::string SdkCountConfigure::ToString() const {
-  return fmt::format("UsedType:{}\nNeedResetEverDay:{}\nMaxCount:{}\n", NameOf(UsedType), YesOrNo(NeedResetEverDay),
-                     MaxCount);
+  return fmt::format("UsedType:{}\nNeedResetEverDay:{}\nMaxCount:{}\n", NameOf(UsedType),
+                     YesOrNo(NeedResetEverDay), MaxCount);
 }
 
-int SdkAdConfigure::position() const { return std::min(static_cast<int>(SdkAdConfigureType), PositionBanner - 1) + 1; }
+int SdkAdConfigure::position() const {
+  return std::min(static_cast<int>(SdkAdConfigureType), PositionBanner - 1) + 1;
+}
 
 void SdkAdConfigure::Describe(Record& member) {
   member.ByName("SdkAdConfigureType", SdkAdConfigureType);
@@ -59,7 +62,8 @@ void SdkAdConfigure::Describe(Record& member) {
 
 std::string SdkAdConfigure::ToString() const {
   return fmt::format("StatictKey:{}\nSdkAdConfigureType:{}\nposition:{}\nfilter:{}\ncount:{}\n", StatictKey,
-                     NameOf(SdkAdConfigureType), position(), Joined(AdFilterConfigures), Joined(AdCountConfigures));
+                     NameOf(SdkAdConfigureType), position(), Joined(AdFilterConfigures),
+                     Joined(AdCountConfigures));
 }
 
 SdkConfigure SdkConfigure::Load() {

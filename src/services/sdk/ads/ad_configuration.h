@@ -18,7 +18,8 @@ enum class UsedType { AD, BUY, FREE };
 
 constexpr auto EnumNames(SdkAdConfigureType) {
   using enum SdkAdConfigureType;
-  return std::to_array<Named<SdkAdConfigureType>>({{Open, "Open"}, {Full, "Full"}, {Reward, "Reward"}, {Banner, "Banner"}});
+  return std::to_array<Named<SdkAdConfigureType>>(
+      {{Open, "Open"}, {Full, "Full"}, {Reward, "Reward"}, {Banner, "Banner"}});
 }
 
 constexpr auto EnumNames(SdkFilterConfigureType) {

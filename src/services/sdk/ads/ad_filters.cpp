@@ -68,7 +68,8 @@ bool AdFilterFirstNoShow::Filter(const AdPosition& position) {
   const int seen = Preferences::GetInt(_key);
   Store(_key, seen + 1);
   if (target <= 0) return Verdict(position, "AdFilterFirstNoShow", true, "---target:0");
-  return Verdict(position, "AdFilterFirstNoShow", seen >= target, "---hadCheckTimes:", seen, "---target:", target);
+  return Verdict(position, "AdFilterFirstNoShow", seen >= target, "---hadCheckTimes:", seen,
+                 "---target:", target);
 }
 
 void AdFilterFirstNoShow::Reset() {
@@ -79,7 +80,8 @@ bool AdFilterTime::Filter(const AdPosition& position) {
   const int target = RefreshThreshold();
   if (target <= 0) return Verdict(position, "AdFilterTime", true, "---target:0");
   // The distance counts and not the direction, so that a clock set back does not block for long.
-  const double millis = std::abs(static_cast<double>(Time::UnixMillis()) - static_cast<double>(StoredMillis(_key)));
+  const double millis =
+      std::abs(static_cast<double>(Time::UnixMillis()) - static_cast<double>(StoredMillis(_key)));
   const bool passes = static_cast<float>(target) * 1000 <= static_cast<float>(millis);
   return Verdict(position, "AdFilterTime", passes, "---hasTime:", static_cast<int64_t>(millis / 1000),
                  "'s---target：", target);

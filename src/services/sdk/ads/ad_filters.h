@@ -47,7 +47,8 @@ class StoredAdFilter : public IAdFilter {
 // After a show, blocks as many requests as the threshold says.
 class AdFilterCount final : public StoredAdFilter {
  public:
-  explicit AdFilterCount(AdFilterSettings settings) : StoredAdFilter("AdFilter_Count__", std::move(settings)) {}
+  explicit AdFilterCount(AdFilterSettings settings)
+      : StoredAdFilter("AdFilter_Count__", std::move(settings)) {}
 
   bool Filter(const AdPosition& position) override;
   void OnShow(const AdPosition& position) override;
@@ -57,7 +58,8 @@ class AdFilterCount final : public StoredAdFilter {
 // Blocks the first requests ever, as many as the threshold says.
 class AdFilterFirstNoShow final : public StoredAdFilter {
  public:
-  explicit AdFilterFirstNoShow(AdFilterSettings settings) : StoredAdFilter("AdFilter_First__", std::move(settings)) {}
+  explicit AdFilterFirstNoShow(AdFilterSettings settings)
+      : StoredAdFilter("AdFilter_First__", std::move(settings)) {}
 
   bool Filter(const AdPosition& position) override;
   void Reset() override;

@@ -12,13 +12,18 @@ std::string DailyCountKey(const std::string& name) { return "Daily_Count_" + nam
 }  // namespace
 
 AdPosition::AdPosition(const char* kind, std::string name, int positionId)
-    : Name(std::move(name)), PositionId(positionId), dailyCount(Preferences::GetInt(DailyCountKey(Name))), kind_(kind) {}
+    : Name(std::move(name)),
+      PositionId(positionId),
+      dailyCount(Preferences::GetInt(DailyCountKey(Name))),
+      kind_(kind) {}
 
 void AdPosition::AddAdListener(int positionId, Owner owner, AdAction action) {
   Mgr::Instance().AddAdListener(positionId, owner, std::move(action));
 }
 
-void AdPosition::RemoveAdListener(int positionId, Owner owner) { Mgr::Instance().RemoveAdListener(positionId, owner); }
+void AdPosition::RemoveAdListener(int positionId, Owner owner) {
+  Mgr::Instance().RemoveAdListener(positionId, owner);
+}
 
 std::string AdPosition::LogTag() const { return fmt::format("[{},name:{},pId:{}]", kind_, Name, PositionId); }
 

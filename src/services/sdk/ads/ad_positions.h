@@ -83,7 +83,8 @@ class FullAd final : public AdPosition {
 // Watched for a reward. The player asks for it, so no filter stops it.
 class RewardAd final : public AdPosition {
  public:
-  explicit RewardAd(std::string name, int id = PositionReward) : AdPosition("RewardAd", std::move(name), id) {}
+  explicit RewardAd(std::string name, int id = PositionReward)
+      : AdPosition("RewardAd", std::move(name), id) {}
 
   // A screen that offers it has opened.
   void PreShow(const AdEvent& adEvent = {});
@@ -100,7 +101,8 @@ class RewardAd final : public AdPosition {
 // A strip along the edge of the screen.
 class BannerAd final : public AdPosition {
  public:
-  explicit BannerAd(std::string name, int id = PositionBanner) : AdPosition("BannerAd", std::move(name), id) {}
+  explicit BannerAd(std::string name, int id = PositionBanner)
+      : AdPosition("BannerAd", std::move(name), id) {}
 
   bool CheckFilter4Load() override { return PassesVipFilters(); }
   bool PreShow() { return LoadIfAllowed(); }

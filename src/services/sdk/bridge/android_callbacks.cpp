@@ -8,7 +8,8 @@
 namespace plummet {
 
 AndroidClass::AndroidClass()
-    : AndroidClass(Java::Class(Java::kPlayerClass).Field<JavaRef>("currentActivity")->Call<std::string>("toString")) {}
+    : AndroidClass(
+          Java::Class(Java::kPlayerClass).Field<JavaRef>("currentActivity")->Call<std::string>("toString")) {}
 
 AndroidClass::AndroidClass(const std::string& description) : jObject(description) {
   if (!jObject.IsObject()) throw std::runtime_error("the activity's description is not a JSON object");
@@ -41,7 +42,8 @@ const JavaRef& AdAndroidCallbackImp::AwaitReward(SdkAction onReward, SdkAction o
 void AdAndroidCallbackImp::Listen(const std::string& method, AdType type) {
   const auto step = Bound(this, [=, this](int position, size_t thread) {
     if (position != Position) return;
-    SdkLog::Log("--", method, ",", position, type == AdType::AdReward ? "" : fmt::format("--thread:{}", thread));
+    SdkLog::Log("--", method, ",", position,
+                type == AdType::AdReward ? "" : fmt::format("--thread:{}", thread));
     OnEvent(type);
   });
   proxy_->Define(method, [step, queue = Loom::Current().Queue()](int position) {
@@ -63,9 +65,11 @@ void AdAndroidCallbackImp::OnEvent(AdType type) {
 
 JavaRef AbAndroidCallbackImp(const std::string& abName) {
   JavaRef proxy = Java::NewProxy(AndroidClass::Instance().getIAbClass());
-  proxy->Define("OnAbSuccess", [abName, queue = Loom::Current().Queue()](const std::string& name, bool isCache) {
-    if (name == abName) queue->QueueOnMainThread([=] { Mgr::Instance().PostAbListener(name, isCache); });
-  });
+  proxy->Define("OnAbSuccess",
+                [abName, queue = Loom::Current().Queue()](const std::string& name, bool isCache) {
+                  if (name == abName)
+                    queue->QueueOnMainThread([=] { Mgr::Instance().PostAbListener(name, isCache); });
+                });
   return proxy;
 }
 
@@ -79,7 +83,8 @@ JavaRef NtpAndroidCallbackImp(SdkAction action) {
 
 JavaRef ShareAndroidCallbackImpl(ShareAction action) {
   // Each event carries the values of the earlier ones too. They are only touched on the main thread.
-  const auto last = std::make_shared<ShareEvent>(ShareEvent{.rewardType = 0, .rewardVal = 0, .animType = 0, .shareSwitchOpen = false});
+  const auto last = std::make_shared<ShareEvent>(
+      ShareEvent{.rewardType = 0, .rewardVal = 0, .animType = 0, .shareSwitchOpen = false});
   const auto report = [=, queue = Loom::Current().Queue()](ShareType type, auto store) {
     queue->QueueOnMainThread([=] {
       last->shareType = type;

@@ -31,7 +31,8 @@ bool AndroidProxy::ShowAd(int position, const AdEvent& adEvent, SdkAction onClos
   return ShowFull("ShowAd", position, adEvent, std::move(onClose));
 }
 
-void AndroidProxy::Load2ShowRewardAd(int position, const AdEvent& adEvent, SdkAction onReward, SdkAction onFail) {
+void AndroidProxy::Load2ShowRewardAd(int position, const AdEvent& adEvent, SdkAction onReward,
+                                     SdkAction onFail) {
   const JavaRef callback = CallbackOf(position).AwaitReward(std::move(onReward), std::move(onFail));
   Call("Load2ShowRewardAd", position, adEvent.ToString(), callback);
 }
@@ -45,13 +46,17 @@ void AndroidProxy::Load2ShowBanner(int position, const AdEvent& adEvent) {
   Call("Load2ShowBanner", position, adEvent.ToString());
 }
 
-void AndroidProxy::AdPageShow(int position, const AdEvent& adEvent) { Call("AdPageShow", position, adEvent.ToString()); }
+void AndroidProxy::AdPageShow(int position, const AdEvent& adEvent) {
+  Call("AdPageShow", position, adEvent.ToString());
+}
 
 void AndroidProxy::AdPageClick(int position, const AdEvent& adEvent) {
   Call("AdPageClick", position, adEvent.ToString());
 }
 
-void AndroidProxy::AddAdListener(int position) { Call("AddAdListener", position, CallbackOf(position).Proxy()); }
+void AndroidProxy::AddAdListener(int position) {
+  Call("AddAdListener", position, CallbackOf(position).Proxy());
+}
 
 void AndroidProxy::AddAbListener(Text abName) {
   Call("AddAbListener", abName, abCallbacks_[abName] = AbAndroidCallbackImp(abName));
@@ -61,7 +66,9 @@ void AndroidProxy::RemoveAbListener(Text abName) {
   if (abCallbacks_.contains(abName)) Call("RemoveAbListener", abName, abCallbacks_[abName]);
 }
 
-void AndroidProxy::AddNtpListener(SdkAction action) { Call("AddNtpListener", NtpAndroidCallbackImp(std::move(action))); }
+void AndroidProxy::AddNtpListener(SdkAction action) {
+  Call("AddNtpListener", NtpAndroidCallbackImp(std::move(action)));
+}
 
 void AndroidProxy::SetFissionListener(ShareAction action) {
   if (AndroidClass::Instance().getIShareClass().empty()) return;

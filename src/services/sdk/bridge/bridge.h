@@ -22,7 +22,8 @@ class IBridge {
   virtual void LoadAd(int position) = 0;
   virtual bool Load2ShowAd(int position, const AdEvent& adEvent, SdkAction onClose) = 0;
   virtual void LoadRewardAd(int position) = 0;
-  virtual void Load2ShowRewardAd(int position, const AdEvent& adEvent, SdkAction onReward, SdkAction onFail) = 0;
+  virtual void Load2ShowRewardAd(int position, const AdEvent& adEvent, SdkAction onReward,
+                                 SdkAction onFail) = 0;
   virtual bool ShowOpenAd(int position, const AdEvent& adEvent, SdkAction onClose) = 0;
   virtual bool ShowAd(int position, const AdEvent& adEvent, SdkAction onClose) = 0;
   virtual bool ShowRewardAd(int position, const AdEvent& adEvent, SdkAction onReward, SdkAction onFail) = 0;

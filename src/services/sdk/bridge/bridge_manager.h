@@ -9,8 +9,8 @@
 
 namespace plummet {
 
-// The single entry to the native layer. It chooses the bridge for the platform, logs what passes, and keeps the
-// game's listeners, so that the native layer needs only one per position, server or service.
+// The single entry to the native layer. It chooses the bridge for the platform, logs what passes, and keeps
+// the game's listeners, so that the native layer needs only one per position, server or service.
 class Mgr {
  public:
   using Text = const std::string&;

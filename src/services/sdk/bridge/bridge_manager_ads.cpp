@@ -17,7 +17,9 @@ bool Mgr::HadCache(int position) {
   return getBridge().HadCache(position);
 }
 
-void Mgr::LogCache(const char* call, int position) { SdkLog::Log("--", call, "--hadCache:", HadCache(position)); }
+void Mgr::LogCache(const char* call, int position) {
+  SdkLog::Log("--", call, "--hadCache:", HadCache(position));
+}
 
 bool Mgr::Load2ShowAd(int position, const AdEvent& adEvent, SdkAction onClose) {
   LogCache("load2ShowFullAd", position);

@@ -22,7 +22,8 @@ bool SubstituteProxy::Load2ShowAd(int position, const AdEvent& adEvent, SdkActio
   return ShowAd(position, adEvent, std::move(onClose));
 }
 
-void SubstituteProxy::Load2ShowRewardAd(int position, const AdEvent& adEvent, SdkAction onReward, SdkAction onFail) {
+void SubstituteProxy::Load2ShowRewardAd(int position, const AdEvent& adEvent, SdkAction onReward,
+                                        SdkAction onFail) {
   ShowRewardAd(position, adEvent, std::move(onReward), std::move(onFail));
 }
 

@@ -19,9 +19,13 @@ void SdkShare::setMainGameAndBaseWithdrawThreshold(int mainGameID, double thresh
   WithSwitchSent().setMainGameAndBaseWithdrawThreshold(mainGameID, thresholdMoney, money2Coin);
 }
 
-void SdkShare::setFissionGameWithIDs(const std::vector<int>& gameIDs) { WithSwitchSent().setFissionGameWithIDs(gameIDs); }
+void SdkShare::setFissionGameWithIDs(const std::vector<int>& gameIDs) {
+  WithSwitchSent().setFissionGameWithIDs(gameIDs);
+}
 
-void SdkShare::AddListener(Owner owner, ShareAction action) { ShareMgr::Instance().AddListener(owner, std::move(action)); }
+void SdkShare::AddListener(Owner owner, ShareAction action) {
+  ShareMgr::Instance().AddListener(owner, std::move(action));
+}
 void SdkShare::RemoveListener(Owner owner) { ShareMgr::Instance().RemoveListener(owner); }
 
 }  // namespace plummet

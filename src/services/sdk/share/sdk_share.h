@@ -6,8 +6,8 @@
 
 namespace plummet {
 
-// The game's entry to the native share and referral feature. Every request first tells the native layer whether
-// sharing is allowed.
+// The game's entry to the native share and referral feature. Every request first tells the native layer
+// whether sharing is allowed.
 class SdkShare {
  public:
   static void CheckShare();

@@ -22,8 +22,8 @@ struct WithdrawThreshold {
 void LogShareEvent(const char* step, const ShareEvent& event) {
   switch (event.shareType) {
     case ShareType::StateChage:
-      return SdkLog::Log("Fission--", step, "_StateChage:", event.shareSwitchOpen, ",", event.crossSwitchOpen, ",",
-                         event.withdrawBalance);
+      return SdkLog::Log("Fission--", step, "_StateChage:", event.shareSwitchOpen, ",", event.crossSwitchOpen,
+                         ",", event.withdrawBalance);
     case ShareType::IconAnim:
       return SdkLog::Log("Fission--", step, "_IconAnim:", event.animType);
     case ShareType::RewardAnim:
@@ -60,7 +60,8 @@ void ShareMgr::EnterShare(int from) { CheckInit().Jump("EnterShare", std::to_str
 
 void ShareMgr::setMainGameAndBaseWithdrawThreshold(int mainGameID, double thresholdMoney, double money2Coin) {
   IBridge& bridge = CheckInit();
-  SdkLog::Log("Fission--setMainGameAndBaseWithdrawThreshold:", mainGameID, ",", thresholdMoney, ",", money2Coin);
+  SdkLog::Log("Fission--setMainGameAndBaseWithdrawThreshold:", mainGameID, ",", thresholdMoney, ",",
+              money2Coin);
   bridge.SetKeyVal("setMainGameAndBaseWithdrawThreshold",
                    Record::ToText(WithdrawThreshold{mainGameID, thresholdMoney, money2Coin}));
 }
