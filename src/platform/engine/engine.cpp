@@ -3,6 +3,7 @@
 #include "platform/core/graveyard.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/render/display.h"
 #include "platform/scene/world.h"
 #include "platform/storage/build_settings.h"
 #include "platform/storage/preferences.h"
@@ -51,7 +52,20 @@ void Engine::Frame(float seconds) {
   FreeDestroyed();
 }
 
-void Engine::Draw() {}
+void Engine::Paint() { Display::Get().Clear(); }
+
+void Engine::Draw() {
+  Paint();
+  Display::Get().Present();
+}
+
+Image Engine::Screenshot() {
+  Display& display = Display::Get();
+  const bool smooth = std::exchange(display.smoothInSoftware, true);
+  Paint();
+  display.smoothInSoftware = smooth;
+  return display.ReadPixels();
+}
 
 void Engine::DeliverTouches() {
   Pointer& pointer = Application::Get().pointer;
@@ -75,8 +89,8 @@ void Engine::Focus(bool focused) {
 
 void Engine::Pause() {
   if (std::exchange(paused_, true)) return;
-  // The finger's release would otherwise be lost in the background.
-  Touch({PointerEvent::Kind::Up, Application::Get().pointer.position});
+  // The finger's release would otherwise be lost in the background. Off the screen, it clicks nothing.
+  Touch({PointerEvent::Kind::Up, Vec2(-1)});
   World::Get().Broadcast([](Component& component) { component.OnPause(true); });
   Suspend();
 }

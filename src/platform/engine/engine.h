@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/application.h"
+#include "platform/render/image.h"
 
 namespace plummet {
 
@@ -36,6 +37,8 @@ class Engine {
   // Everything of a frame but drawing.
   void Frame(float seconds = 1.0f / 60);
   void Draw();
+  // The current picture, with smooth edges on any renderer.
+  Image Screenshot();
 
   void Focus(bool focused);
   void Pause();
@@ -49,6 +52,7 @@ class Engine {
     ~ScopeGuard();
   };
 
+  void Paint();
   void DeliverTouches();
   void StepPhysics(float seconds);
   void Suspend();
