@@ -1,6 +1,7 @@
 // plummet-drive: the whole game, off screen, run by the commands of docs/driver.md.
-#include <iostream>
 #include <nlohmann/json.hpp>
+
+#include <iostream>
 
 #include "app/boot.h"
 #include "app/launch.h"

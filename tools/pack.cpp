@@ -9,11 +9,13 @@
 int main(int argc, char** argv) try {
   using namespace plummet;
   namespace fs = std::filesystem;
-  if (argc < 3 || BundleKey().empty()) throw std::runtime_error("needs a target, folders and a build with a key");
+  if (argc < 3 || BundleKey().empty())
+    throw std::runtime_error("needs a target, folders and a build with a key");
 
   ArchiveFiles documents;
   for (int i = 2; i < argc; ++i) {
-    for (const auto& file : fs::directory_iterator(argv[i])) documents.emplace(file.path().filename(), ReadFile(file).value());
+    for (const auto& file : fs::directory_iterator(argv[i]))
+      documents.emplace(file.path().filename(), ReadFile(file).value());
   }
   const fs::path target = argv[1];
   fs::create_directories(target / Bundle::kFolder);

@@ -1,8 +1,8 @@
 #include "app/launch.h"
 
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-#include <CLI/CLI.hpp>
 #include <ctime>
 #include <random>
 
@@ -53,7 +53,8 @@ struct Settings {
 
 // Nothing when help was asked for and given.
 std::optional<Settings> ReadCommandLine(Program program, int argc, char** argv) {
-  const std::map<std::string, Platform> platforms{{"android", Platform::Android}, {"iphone", Platform::IPhone}, {"editor", Platform::Editor}};
+  const std::map<std::string, Platform> platforms{
+      {"android", Platform::Android}, {"iphone", Platform::IPhone}, {"editor", Platform::Editor}};
   std::string platform = "android", device, saves, assets, size = "540x960";
   uint64_t seed = program == Program::Driver ? 0 : std::random_device()();
   int64_t time = std::time(nullptr);
@@ -62,11 +63,13 @@ std::optional<Settings> ReadCommandLine(Program program, int argc, char** argv) 
   command.add_option("--platform", platform, "What the engine reports")->check(CLI::IsMember(platforms));
   command.add_option("--device", device, "A JSON merge patch over the default device profile");
   command.add_option("--save-dir", saves, "Where the preferences live");
-  command.add_option("--assets", assets, "A folder searched before the game's own")->check(CLI::ExistingDirectory);
+  command.add_option("--assets", assets, "A folder searched before the game's own")
+      ->check(CLI::ExistingDirectory);
   command.add_option("--size", size, "The window's size in pixels, WxH");
   command.add_option("--seed", seed, "Seeds every random generator");
   if (program == Program::Driver) {
-    command.add_option("--time", time, "The Unix time at which the clocks start")->check(CLI::Range(int64_t{0}, kLatestTime));
+    command.add_option("--time", time, "The Unix time at which the clocks start")
+        ->check(CLI::Range(int64_t{0}, kLatestTime));
   }
   try {
     command.parse(argc, argv);

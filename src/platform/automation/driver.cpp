@@ -32,13 +32,15 @@ T Optional(const Json& command, const std::string& name, T fallback) {
 
 PointerEvent Finger(PointerEvent::Kind kind, const Json& command) {
   // A finger is lifted where it is, unless told otherwise.
-  if (kind == PointerEvent::Kind::Up && !command.contains("x")) return {kind, Application::Get().pointer.position};
+  if (kind == PointerEvent::Kind::Up && !command.contains("x"))
+    return {kind, Application::Get().pointer.position};
   return {kind, {Checked<float>(Required(command, "x")), Checked<float>(Required(command, "y"))}};
 }
 
 Json Described(const Journal::Entry& entry) {
   using enum Journal::Entry::Kind;
-  if (entry.kind == Native) return {{"kind", "native"}, {"method", entry.text}, {"args", Json::parse(entry.args)}};
+  if (entry.kind == Native)
+    return {{"kind", "native"}, {"method", entry.text}, {"args", Json::parse(entry.args)}};
   if (entry.kind == Sound) return {{"kind", "sound"}, {"name", entry.text}};
   if (entry.kind == Vibrate) return {{"kind", "vibrate"}, {"ms", entry.ms}};
   return {{"kind", "error"}, {"text", entry.text}};
@@ -66,7 +68,8 @@ void WritePreferences(const Json& changes) {
 
 Json ReadPreferences() {
   Json all = Json::object();
-  for (const auto& entry : Preferences::All()) std::visit([&](const auto& value) { all[entry.first] = value; }, entry.second);
+  for (const auto& entry : Preferences::All())
+    std::visit([&](const auto& value) { all[entry.first] = value; }, entry.second);
   return all;
 }
 

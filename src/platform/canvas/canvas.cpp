@@ -33,7 +33,8 @@ SceneObject* Canvas::ObjectAt(Vec2 pixels) const {
   for (auto each = targets.rbegin(); each != targets.rend(); ++each) {
     const CanvasTarget& target = **each;
     const Rect box{-target.size / 2.0f, target.size};
-    if (target.IsRunning() && box.Contains(Vec2(target.Object().PointToLocal(point)))) return &target.Object();
+    if (target.IsRunning() && box.Contains(Vec2(target.Object().PointToLocal(point))))
+      return &target.Object();
   }
   return nullptr;
 }

@@ -101,7 +101,8 @@ void HandleEvent(Engine& engine, const SDL_Event& event) {
 
 void ObeyRequests() {
   const bool typing = ui::Stage::Focused() != nullptr;
-  if (typing != static_cast<bool>(SDL_IsTextInputActive())) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+  if (typing != static_cast<bool>(SDL_IsTextInputActive()))
+    typing ? SDL_StartTextInput() : SDL_StopTextInput();
   Application::Get().keepScreenOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 

@@ -52,7 +52,8 @@ struct HttpRequest::Exchange {
     std::unique_ptr<curl_slist, void (*)(curl_slist*)> headers(nullptr, curl_slist_free_all);
     for (const auto& [name, value] : call.headers) {
       const std::string line = fmt::format("{}: {}", name, value);
-      if (line.find_first_of(std::string_view("\r\n\0", 3)) != line.npos) return {"A header holds a line break"};
+      if (line.find_first_of(std::string_view("\r\n\0", 3)) != line.npos)
+        return {"A header holds a line break"};
       headers.reset(curl_slist_append(headers.release(), line.c_str()));
     }
 
@@ -61,7 +62,8 @@ struct HttpRequest::Exchange {
     Describe(transfer.get(), call);
     curl_easy_setopt(transfer.get(), CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(transfer.get(), CURLOPT_WRITEDATA, &answer.body);
-    if (const CURLcode result = Perform(transfer.get()); result != CURLE_OK) return {curl_easy_strerror(result)};
+    if (const CURLcode result = Perform(transfer.get()); result != CURLE_OK)
+      return {curl_easy_strerror(result)};
 
     long status = 0;
     curl_easy_getinfo(transfer.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -98,13 +100,16 @@ HttpRequest::~HttpRequest() {
   curl_multi_wakeup(exchange_->runner.get());
 }
 
-bool HttpRequest::IsDone() const { return exchange_->reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+bool HttpRequest::IsDone() const {
+  return exchange_->reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 HttpRequest::Reply HttpRequest::TakeReply() { return exchange_->reply.get(); }
 
 std::string HttpRequest::Escape(std::string_view text) {
   if (text.empty()) return {};
-  const std::unique_ptr<char, void (*)(void*)> escaped(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
+  const std::unique_ptr<char, void (*)(void*)> escaped(
+      curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), curl_free);
   return escaped.get();
 }
 

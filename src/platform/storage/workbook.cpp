@@ -1,7 +1,8 @@
 #include "platform/storage/workbook.h"
 
-#include <algorithm>
 #include <pugixml.hpp>
+
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/storage/zip_archive.h"
@@ -54,7 +55,8 @@ struct Contents {
 Contents ReadContents(const ArchiveFiles& files) {
   const auto workbook = Parse(files, "xl/workbook.xml");
   const pugi::xml_node sheet = Child(Child(workbook.document_element(), "sheets"), "sheet");
-  const std::string id = sheet.find_attribute([](pugi::xml_attribute each) { return LocalName(each.name()) == "id"; }).value();
+  const std::string id =
+      sheet.find_attribute([](pugi::xml_attribute each) { return LocalName(each.name()) == "id"; }).value();
 
   Contents contents;
   const auto links = Parse(files, "xl/_rels/workbook.xml.rels");
@@ -64,7 +66,8 @@ Contents ReadContents(const ArchiveFiles& files) {
     if (id == link.attribute("Id").value()) contents.firstSheet = name;
     if (!std::string_view(link.attribute("Type").value()).ends_with("/sharedStrings")) continue;
     const auto texts = Parse(files, name);
-    for (const pugi::xml_node text : Children(texts.document_element(), "si")) contents.sharedTexts.push_back(JoinedText(text));
+    for (const pugi::xml_node text : Children(texts.document_element(), "si"))
+      contents.sharedTexts.push_back(JoinedText(text));
   }
   Expect(!contents.firstSheet.empty(), "it has no sheet");
   return contents;

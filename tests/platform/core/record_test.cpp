@@ -8,7 +8,9 @@ namespace plummet {
 namespace {
 
 enum class Fruit { Fig = 2, Lime = 5 };
-constexpr auto EnumNames(Fruit) { return std::to_array<Named<Fruit>>({{Fruit::Fig, "Fig"}, {Fruit::Lime, "Lime"}}); }
+constexpr auto EnumNames(Fruit) {
+  return std::to_array<Named<Fruit>>({{Fruit::Fig, "Fig"}, {Fruit::Lime, "Lime"}});
+}
 
 struct Basket {
   int size = 7;
@@ -27,12 +29,16 @@ struct Basket {
 };
 
 TEST(Record, WritesWhatItReadsAndKeepsDefaultsForTheRest) {
-  const auto basket = Record::Parse<Basket>(R"({"counts": {"Lime": 9007199254740993}, "best": 5, "notes": null, "x": 1})");
-  EXPECT_EQ(Record::ToText(basket), R"({"size":7,"weight":0.1,"best":5,"counts":{"Lime":9007199254740993},"notes":[]})");
+  const auto basket =
+      Record::Parse<Basket>(R"({"counts": {"Lime": 9007199254740993}, "best": 5, "notes": null, "x": 1})");
+  EXPECT_EQ(Record::ToText(basket),
+            R"({"size":7,"weight":0.1,"best":5,"counts":{"Lime":9007199254740993},"notes":[]})");
 }
 
 TEST(Record, RefusesWhatItCannotHold) {
-  for (const char* text : {"", "null", "[]", R"({"size": "7"})", R"({"size": 1.5})", R"({"size": 3000000000})", R"({"weight": 1e99})", R"({"counts": {"Pear": 1}})", R"({"notes": [1]})", R"({"notes": {}})"}) {
+  for (const char* text :
+       {"", "null", "[]", R"({"size": "7"})", R"({"size": 1.5})", R"({"size": 3000000000})",
+        R"({"weight": 1e99})", R"({"counts": {"Pear": 1}})", R"({"notes": [1]})", R"({"notes": {}})"}) {
     EXPECT_THROW(Record::Parse<Basket>(text), std::exception) << text;
   }
 }
@@ -40,7 +46,8 @@ TEST(Record, RefusesWhatItCannotHold) {
 TEST(Base64, IsPaddedAndStrict) {
   EXPECT_EQ(ToBase64("ab?>\xff"), "YWI/Pv8=");
   EXPECT_EQ(FromBase64("YWI/Pv8="), "ab?>\xff");
-  for (const char* text : {"YWI/Pv8", "YW*=", "=", "YQ==YQ=="}) EXPECT_THROW(FromBase64(text), std::exception) << text;
+  for (const char* text : {"YWI/Pv8", "YW*=", "=", "YQ==YQ=="})
+    EXPECT_THROW(FromBase64(text), std::exception) << text;
 }
 
 }  // namespace

@@ -79,8 +79,12 @@ TEST_F(Scene, ANewParentKeepsTheWorldPlacement) {
 }
 
 TEST_F(Scene, ATemplateIsMergedOverItsBaseAndCopiesCarryState) {
-  WriteAsset("Base.json", R"({"tag": "T", "children": [{"name": "a", "layer": 3, "components": {"Probe": {"number": 1}}}]})");
-  WriteAsset("Kind.json", R"({"base": "Base", "children": [{"name": "a", "components": {"Probe": {"number": 5}}}, {"name": "b"}]})");
+  WriteAsset(
+      "Base.json",
+      R"({"tag": "T", "children": [{"name": "a", "layer": 3, "components": {"Probe": {"number": 1}}}]})");
+  WriteAsset(
+      "Kind.json",
+      R"({"base": "Base", "children": [{"name": "a", "components": {"Probe": {"number": 5}}}, {"name": "b"}]})");
   SceneObject& object = Templates::Instantiate("Kind");
   Step();
   const SceneObject& copy = object.Clone();
@@ -92,9 +96,12 @@ TEST_F(Scene, ATemplateIsMergedOverItsBaseAndCopiesCarryState) {
 }
 
 TEST_F(Scene, ABadTemplateIsNamed) {
-  for (const char* text : {"{", R"({"base": "Bad"})", R"({"base": "Gone"})", R"({"components": {"Ghost": {}}})", R"({"scale": 2})"}) {
+  for (const char* text : {"{", R"({"base": "Bad"})", R"({"base": "Gone"})",
+                           R"({"components": {"Ghost": {}}})", R"({"scale": 2})"}) {
     WriteAsset("Bad.json", text);
-    EXPECT_THAT([] { Templates::Load("Bad"); }, testing::ThrowsMessage<std::exception>(HasSubstr("Template Bad"))) << text;
+    EXPECT_THAT([] { Templates::Load("Bad"); },
+                testing::ThrowsMessage<std::exception>(HasSubstr("Template Bad")))
+        << text;
   }
 }
 

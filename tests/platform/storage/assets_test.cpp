@@ -12,7 +12,8 @@ TEST_F(Assets, ANameCannotLeaveTheAssetFolders) {
   WriteAsset("inner/file", "inside");
   WriteFile(scratch / "secret", "outside");
   EXPECT_EQ(Resources::Find("inner/file"), "inside");
-  for (const std::string& name : {std::string("../secret"), std::string("inner/../../secret"), (scratch / "secret").string()}) {
+  for (const std::string& name :
+       {std::string("../secret"), std::string("inner/../../secret"), (scratch / "secret").string()}) {
     EXPECT_EQ(Resources::Find(name), std::nullopt) << name;
   }
   EXPECT_THAT(Resources::List(".."), testing::IsEmpty());
@@ -31,7 +32,8 @@ TEST_F(Assets, ASealedBundleNeedsItsKeyAndEveryByte) {
   sealed[sealed.size() / 2] ^= 1;
   WriteAsset("StreamingAssets/sealed", sealed);
   EXPECT_EQ(Bundle::Load("sealed", key), nullptr);
-  EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("bundle sealed"))));
+  EXPECT_THAT(TakeErrors(),
+              testing::AllOf(testing::SizeIs(3), testing::Each(testing::HasSubstr("bundle sealed"))));
 }
 
 }  // namespace

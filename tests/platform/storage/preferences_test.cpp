@@ -41,7 +41,8 @@ TEST_F(Saves, AKilledProcessLeavesOneWholeSave) {
     if (child == 0) {
       Preferences::Open(options.saveFolder);
       for (int save = 0;; ++save) {
-        for (int key = 0; key < kKeys; ++key) Preferences::Set(std::to_string(key), std::string(900, 'a' + save % 26));
+        for (int key = 0; key < kKeys; ++key)
+          Preferences::Set(std::to_string(key), std::string(900, 'a' + save % 26));
         Preferences::Save();
         if (save == 0) close(saved[1]);
       }

@@ -7,7 +7,9 @@ namespace {
 class Tweens : public EngineTest {
  protected:
   Tween MoveX(float end, float seconds) {
-    return Tween::To<float>(owner, [this] { return at.x; }, [this](float x) { at.x = x; }, end, seconds).SetEase(Ease::Linear);
+    return Tween::To<float>(
+               owner, [this] { return at.x; }, [this](float x) { at.x = x; }, end, seconds)
+        .SetEase(Ease::Linear);
   }
   Moved Point() {
     return {[this] { return at; }, [this](Vec3 to) { at = to; }};
@@ -19,10 +21,12 @@ class Tweens : public EngineTest {
 
 TEST(Eases, MatchTheUsualCurves) {
   const std::tuple<const char*, float, float> cases[] = {
-      {"InSine", 0.5f, 0.29289f}, {"OutQuad", 0.5f, 0.75f}, {"InOutCubic", 0.25f, 0.0625f}, {"OutQuart", 0.5f, 0.9375f},
-      {"InOutQuint", 0.75f, 0.984375f}, {"OutExpo", 0.5f, 0.96875f}, {"InCirc", 0.6f, 0.2f}, {"OutElastic", 0.15f, 1.35355f},
-      {"OutBack", 0.5f, 1.0877f}, {"OutBounce", 0.5f, 0.765625f}, {"OutBounce", 0.9f, 0.988125f}, {"Flash", 0.5f, 0.5f}};
-  for (const auto& [name, t, expected] : cases) EXPECT_NEAR(Eased(EaseNamed(name).value(), t), expected, 1e-4) << name;
+      {"InSine", 0.5f, 0.29289f},     {"OutQuad", 0.5f, 0.75f},         {"InOutCubic", 0.25f, 0.0625f},
+      {"OutQuart", 0.5f, 0.9375f},    {"InOutQuint", 0.75f, 0.984375f}, {"OutExpo", 0.5f, 0.96875f},
+      {"InCirc", 0.6f, 0.2f},         {"OutElastic", 0.15f, 1.35355f},  {"OutBack", 0.5f, 1.0877f},
+      {"OutBounce", 0.5f, 0.765625f}, {"OutBounce", 0.9f, 0.988125f},   {"Flash", 0.5f, 0.5f}};
+  for (const auto& [name, t, expected] : cases)
+    EXPECT_NEAR(Eased(EaseNamed(name).value(), t), expected, 1e-4) << name;
 }
 
 TEST_F(Tweens, TheStartIsReadWhenTheDelayEnds) {
@@ -39,7 +43,13 @@ TEST_F(Tweens, TheStartIsReadWhenTheDelayEnds) {
 TEST_F(Tweens, ALongFrameSkipsNoStepOfALoopingSequence) {
   std::vector<float> seen;
   bool completed = false;
-  Tween::Sequence(owner).Append(MoveX(4, 0.1f)).AppendCallback([&] { seen.push_back(at.x); }).AppendInterval(0.1f).Append(MoveX(-2, 0.1f)).SetLoops(3).OnComplete([&] { completed = true; });
+  Tween::Sequence(owner)
+      .Append(MoveX(4, 0.1f))
+      .AppendCallback([&] { seen.push_back(at.x); })
+      .AppendInterval(0.1f)
+      .Append(MoveX(-2, 0.1f))
+      .SetLoops(3)
+      .OnComplete([&] { completed = true; });
   engine->Frame(0.85f);
   EXPECT_THAT(seen, testing::ElementsAre(4, 4, 4));
   EXPECT_NEAR(at.x, 1, 1e-3);
@@ -50,7 +60,11 @@ TEST_F(Tweens, ALongFrameSkipsNoStepOfALoopingSequence) {
 
 TEST_F(Tweens, AKillFromInsideStopsTheSequenceWithoutCompleting) {
   std::string calls;
-  Tween::Sequence(owner).AppendCallback([&] { KillTweens(owner); }).Append(MoveX(4, 0)).OnComplete([&] { calls += "complete"; }).OnKill([&] { calls += "kill"; });
+  Tween::Sequence(owner)
+      .AppendCallback([&] { KillTweens(owner); })
+      .Append(MoveX(4, 0))
+      .OnComplete([&] { calls += "complete"; })
+      .OnKill([&] { calls += "kill"; });
   Step(2);
   EXPECT_EQ(calls, "kill");
   EXPECT_EQ(at.x, 0);
@@ -70,7 +84,8 @@ TEST_F(Tweens, APathKeepsAnEvenSpeed) {
   EXPECT_LT(glm::distance(at, {1, 1, 0}), 1e-3);
   KillTweens(owner);
   at = Vec3(0);
-  TweenPath(owner, Point(), {{4, 0, 0}, {0, 4, 0}, {4, 4, 0}}, PathType::CubicBezier, 10, 1).SetEase(Ease::Linear);
+  TweenPath(owner, Point(), {{4, 0, 0}, {0, 4, 0}, {4, 4, 0}}, PathType::CubicBezier, 10, 1)
+      .SetEase(Ease::Linear);
   Run(0.5);
   EXPECT_LT(glm::distance(at, {2, 3, 0}), 1e-3);
 }
