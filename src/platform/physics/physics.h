@@ -8,6 +8,7 @@
 
 #include "platform/core/scope.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/contact_memory.h"
 
 namespace plummet {
 
@@ -36,7 +37,8 @@ class Physics {
 
   // For solid contacts and triggers alike. At first every layer meets every other.
   void SetLayersCollide(int a, int b, bool collide);
-  bool LayersCollide(int a, int b) const { return !(ignored_.at(a) >> b & 1); }
+  bool LayersCollide(int a, int b) const { return LayersMet(a) >> b & 1; }
+  uint32_t LayersMet(int layer) const { return ~ignored_.at(layer); }
 
   // For the engine: moves the bodies, then reports the contacts that began.
   void Step(float seconds);
@@ -46,7 +48,10 @@ class Physics {
   bool simulating = true;
 
  private:
+  void ReportTriggers();
+
   std::array<uint32_t, 32> ignored_{};
+  ContactMemory triggered_;
 };
 
 }  // namespace plummet

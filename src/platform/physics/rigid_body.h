@@ -9,6 +9,8 @@ namespace plummet {
 // A kinematic body moves only as the game moves it, and ignores every push.
 class RigidBody : public Component {
  public:
+  static constexpr float kLeastMass = 1e-4f;
+
   Vec3 Position() const;
   void MovePosition(Vec3 position);
   Vec3 WorldCenterOfMass() const;

@@ -20,9 +20,16 @@ struct Vertex {
 // Triangles in the making. The front of (a, b, c) is the side that cross(b - a, c - a) points to.
 struct Geometry {
   uint32_t Add(const Vertex& vertex);
+  // Faces the way its corners' normals do, in whichever order they come. One without area is left out.
+  void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+  void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
   // A convex polygon, as a fan from its first corner.
   void AddPolygon(const std::vector<Vertex>& corners);
-  void AddQuad(uint32_t a, uint32_t b, uint32_t c, uint32_t d);
+  // Rows of `columns` vertices, each joined to its neighbours.
+  void AddGrid(const std::vector<Vertex>& grid, size_t columns);
+  // A flat rectangle with the whole picture on it, from its centre and half its sides.
+  void AddCard(Vec3 center, Vec3 right, Vec3 up, Vec4 color = Vec4(1));
+  void Append(const Geometry& other, const Mat4& placement, Vec4 tint = Vec4(1));
 
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
@@ -49,6 +56,8 @@ class Mesh {
 
 using SharedMesh = std::shared_ptr<const Mesh>;
 
+inline Bounds Grown(const Bounds& bounds, float margin) { return {bounds.min - margin, bounds.max + margin}; }
+Bounds Joined(const Bounds& a, const Bounds& b);
 // The smallest upright box around a box that was moved, turned and scaled.
 Bounds Transformed(const Bounds& bounds, const Mat4& matrix);
 

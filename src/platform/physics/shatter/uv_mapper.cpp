@@ -1,0 +1,12 @@
+#include "platform/physics/shatter/uv_mapper.h"
+
+#include "platform/core/record.h"
+
+namespace plummet {
+
+void UvMapper::Describe(Record& member) {
+  member("start", area.position);
+  member("size", area.size);
+}
+
+}  // namespace plummet
