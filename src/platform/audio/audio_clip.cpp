@@ -26,7 +26,9 @@ SharedClip Read(const std::string& path) {
   }
 }
 
-[[noreturn]] void ThrowNotASound() { throw std::runtime_error(std::string("Not a sound: ") + SDL_GetError()); }
+[[noreturn]] void ThrowNotASound() {
+  throw std::runtime_error(std::string("Not a sound: ") + SDL_GetError());
+}
 
 }  // namespace
 

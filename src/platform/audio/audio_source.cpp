@@ -11,7 +11,9 @@ namespace plummet {
 void AudioSource::Play() {
   if (!clip || !IsRunning()) return;
   auto& voices = Single<Mixer>().voices_;
-  const auto isOwnClip = [&](const Mixer::Voice& voice) { return voice.source.Get() == this && !voice.isOneShot; };
+  const auto isOwnClip = [&](const Mixer::Voice& voice) {
+    return voice.source.Get() == this && !voice.isOneShot;
+  };
   const auto current = std::ranges::find_if(voices, isOwnClip);
   if (paused_ && current != voices.end() && current->clip == clip) return Resume();
   std::erase_if(voices, isOwnClip);
@@ -27,7 +29,8 @@ void AudioSource::PlayOneShot(const SharedClip& shot, float volumeScale) {
 void AudioSource::Stop() {
   paused_ = false;
   if (Mixer* mixer = SingleIfMade<Mixer>()) {
-    std::erase_if(mixer->voices_, [&](const Mixer::Voice& voice) { return voice.source.Identity() == Identity(); });
+    std::erase_if(mixer->voices_,
+                  [&](const Mixer::Voice& voice) { return voice.source.Identity() == Identity(); });
   }
 }
 

@@ -29,7 +29,8 @@ class Motor {
 
   void Run(float strength, int milliseconds) {
     Journal::Add({.kind = Journal::Entry::Kind::Vibrate, .ms = milliseconds});
-    if (device_ && milliseconds > 0) SDL_HapticRumblePlay(device_, strength, static_cast<Uint32>(milliseconds));
+    if (device_ && milliseconds > 0)
+      SDL_HapticRumblePlay(device_, strength, static_cast<Uint32>(milliseconds));
   }
 
  private:

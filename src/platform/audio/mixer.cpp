@@ -23,7 +23,8 @@ void Mixer::Start(Voice voice) {
     const auto oldest = std::ranges::find_if(voices_, &Voice::isOneShot);
     if (oldest != voices_.end()) voices_.erase(oldest);
   }
-  if (SoundDevice* device = Device()) voice.channel = std::make_unique<SoundDevice::Channel>(*device, voice.clip);
+  if (SoundDevice* device = Device())
+    voice.channel = std::make_unique<SoundDevice::Channel>(*device, voice.clip);
   voices_.push_back(std::move(voice));
   Update(0);
 }

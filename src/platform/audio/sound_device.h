@@ -1,17 +1,17 @@
 #pragma once
 
+#include <AL/alc.h>
+
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
 
-struct ALCcontext;
-struct ALCdevice;
-
 namespace plummet {
 
 // Where sounds come out: the speakers, or a loopback that is read by hand. It must outlive its channels.
+// For the .cpp files of this folder only.
 class SoundDevice {
  public:
   // One clip on its way out. It begins held.

@@ -1,9 +1,14 @@
 #include "platform/engine/engine.h"
 
+#include "platform/audio/audio_listener.h"
 #include "platform/core/graveyard.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
+#include "platform/engine/engine_components.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/pointer_picks.h"
 #include "platform/render/display.h"
+#include "platform/render/scene_drawing.h"
 #include "platform/scene/world.h"
 #include "platform/storage/build_settings.h"
 #include "platform/storage/preferences.h"
@@ -28,6 +33,7 @@ Engine::Engine(const EngineOptions& options) {
   for (const auto& folder : BuiltInAssetFolders()) folders.push_back(folder);
   Resources::SetFolders(std::move(folders));
   Preferences::Open(options.saveFolder);
+  RegisterEngineComponents();
 }
 
 // Objects go first, while everything that their last hooks may use still stands.
@@ -49,10 +55,15 @@ void Engine::Frame(float seconds) {
   ResumeRoutines();
   AdvanceTweens(seconds);
   World::Get().RunLateUpdates();
+  UpdateVisibility();
+  AudioListener::Update(seconds);
   FreeDestroyed();
 }
 
-void Engine::Paint() { Display::Get().Clear(); }
+void Engine::Paint() {
+  Display::Get().Clear();
+  DrawCameras();
+}
 
 void Engine::Draw() {
   Paint();
@@ -69,9 +80,13 @@ Image Engine::Screenshot() {
 
 void Engine::DeliverTouches() {
   Pointer& pointer = Application::Get().pointer;
+  PointerPicks& picks = Single<PointerPicks>();
+  picks.Hold();
   for (const PointerEvent& event : std::exchange(touches_, {})) {
     pointer.position = event.position;
     if (event.kind != PointerEvent::Kind::Move) pointer.isDown = event.kind == PointerEvent::Kind::Down;
+    if (event.kind == PointerEvent::Kind::Down) picks.Press(event.position);
+    if (event.kind == PointerEvent::Kind::Up) picks.Release();
   }
 }
 
@@ -79,6 +94,7 @@ void Engine::StepPhysics(float seconds) {
   Time::SetDelta(Time::kPhysicsStep);
   for (physicsDebt_ += seconds; physicsDebt_ >= Time::kPhysicsStep; physicsDebt_ -= Time::kPhysicsStep) {
     World::Get().RunPhysicsHooks();
+    Physics::Get().Step(Time::kPhysicsStep);
   }
   Time::SetDelta(seconds);
 }
@@ -92,11 +108,13 @@ void Engine::Pause() {
   // The finger's release would otherwise be lost in the background. Off the screen, it clicks nothing.
   Touch({PointerEvent::Kind::Up, Vec2(-1)});
   World::Get().Broadcast([](Component& component) { component.OnPause(true); });
+  AudioListener::SetSuspended(true);
   Suspend();
 }
 
 void Engine::Resume() {
   if (!std::exchange(paused_, false)) return;
+  AudioListener::SetSuspended(false);
   World::Get().Broadcast([](Component& component) { component.OnPause(false); });
 }
 

@@ -13,7 +13,8 @@ std::optional<RayHit> Physics::Raycast(const Ray& ray, const RayFilter& filter) 
   for (const PlacedShape& shape : PlacedShape::All()) {
     if (shape.collider == filter.skip || !(filter.layerMask >> shape.collider->Object().layer & 1)) continue;
     const auto hit = shape.Cast(unit);
-    if (hit && hit->distance <= filter.maxDistance && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+    if (hit && hit->distance <= filter.maxDistance && (!nearest || hit->distance < nearest->distance))
+      nearest = hit;
   }
   return nearest;
 }

@@ -1,10 +1,10 @@
 #include "platform/physics/placed_shape.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+#include <glm/matrix.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <glm/matrix.hpp>
 
 #include "platform/physics/bullet.h"
 #include "platform/scene/model_stage.h"
@@ -23,7 +23,8 @@ btConvexHullShape Core(const PlacedShape& shape, Vec3 origin) {
     core.addPoint(ToBullet(shape.bounds.Center() - origin), false);
   } else {
     const SceneObject& object = shape.collider->Object();
-    for (Vec3 point : LocalPoints(*shape.collider)) core.addPoint(ToBullet(object.PointToWorld(point) - origin), false);
+    for (Vec3 point : LocalPoints(*shape.collider))
+      core.addPoint(ToBullet(object.PointToWorld(point) - origin), false);
   }
   return core;
 }
@@ -90,7 +91,8 @@ std::vector<Vec3> LocalPoints(const Collider& collider) {
   std::vector<Vec3> points;
   if (collider.shape == Collider::Shape::Sphere) return {collider.center};
   if (collider.shape == Collider::Shape::Box) {
-    for (int i = 0; i < 8; ++i) points.push_back(collider.center + collider.size * (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f));
+    for (int i = 0; i < 8; ++i)
+      points.push_back(collider.center + collider.size * (Vec3(i & 1, i >> 1 & 1, i >> 2) - 0.5f));
   } else {
     for (const Vertex& vertex : collider.mesh->Vertices()) points.push_back(vertex.position);
   }
@@ -117,7 +119,8 @@ std::optional<PlacedShape> PlacedShape::Of(Collider* collider) {
   const SceneObject& object = collider->Object();
   if (collider->shape == Collider::Shape::Sphere) {
     const Vec3 scale = collider->scaled ? glm::abs(object.Scale()) : Vec3(1);
-    PlacedShape sphere = Sphere(object.PointToWorld(collider->center), collider->radius * std::max({scale.x, scale.y, scale.z}));
+    PlacedShape sphere = Sphere(object.PointToWorld(collider->center),
+                                collider->radius * std::max({scale.x, scale.y, scale.z}));
     sphere.collider = collider;
     return sphere;
   }

@@ -1,7 +1,8 @@
 #include "platform/physics/simulation.h"
 
-#include <algorithm>
 #include <glm/ext/quaternion_trigonometric.hpp>
+
+#include <algorithm>
 
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/solid_world.h"
@@ -19,13 +20,15 @@ struct Mover {
 
   bool MayMeet(const PlacedShape& other, float seconds) const {
     const Bounds reach = Grown(shape.bounds, glm::length(body->velocity) * seconds + kReachMargin);
-    return Overlap(reach, other.bounds) && Physics::Get().LayersCollide(body->Object().layer, other.collider->Object().layer);
+    return Overlap(reach, other.bounds) &&
+           Physics::Get().LayersCollide(body->Object().layer, other.collider->Object().layer);
   }
 };
 
 void Report(const Collision& collision) {
   Collider* own = collision.contacts.front().own.Get();
-  if (own && collision.other) own->Object().Notify([&](Component& component) { component.OnCollision(collision); });
+  if (own && collision.other)
+    own->Object().Notify([&](Component& component) { component.OnCollision(collision); });
 }
 
 }  // namespace
@@ -52,12 +55,14 @@ void Simulation::Step(float seconds) {
   for (const PlacedShape& shape : PlacedShape::All()) {
     const auto isIt = [&](const Mover& mover) { return mover.shape.collider == shape.collider; };
     const auto mayMeet = [&](const Mover& mover) { return mover.MayMeet(shape, seconds); };
-    if (!shape.collider->isTrigger && std::ranges::none_of(movers, isIt) && std::ranges::any_of(movers, mayMeet)) {
+    if (!shape.collider->isTrigger && std::ranges::none_of(movers, isIt) &&
+        std::ranges::any_of(movers, mayMeet)) {
       solids_->Place(shape, nullptr);
     }
   }
   const std::vector<Collision> begun = solids_->Step(seconds);
-  for (const Mover& mover : movers) mover.body->sleeping_ = solids_->Fetch(*mover.shape.collider, *mover.body);
+  for (const Mover& mover : movers)
+    mover.body->sleeping_ = solids_->Fetch(*mover.shape.collider, *mover.body);
   for (const Collision& collision : begun) Report(collision);
 }
 

@@ -35,7 +35,8 @@ struct Build {
 std::unique_ptr<btCollisionShape> MakeShape(const Collider& collider, const Build& build) {
   if (build.radius > 0) return std::make_unique<btSphereShape>(build.radius);
   auto hull = std::make_unique<btConvexHullShape>();
-  for (Vec3 point : LocalPoints(collider)) hull->addPoint(ToBullet((point - build.center) * build.scale), false);
+  for (Vec3 point : LocalPoints(collider))
+    hull->addPoint(ToBullet((point - build.center) * build.scale), false);
   hull->setMargin(kMargin);
   hull->recalcLocalAabb();
   return hull;
@@ -49,7 +50,8 @@ btVector3 Inertia(const btCollisionShape& shape, float mass) {
 
 btDefaultCollisionConstructionInfo SmallPools() {
   btDefaultCollisionConstructionInfo pools;
-  pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+  pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize =
+      kPooledContacts;
   return pools;
 }
 
@@ -107,7 +109,8 @@ void SolidWorld::Place(const PlacedShape& shape, const RigidBody* body) {
   // The bounce of a pair is the product of theirs, so an obstacle leaves it to the body.
   rigid.setRestitution(body ? body->bounciness : 1);
   if (!body) return;
-  if (!rigid.isActive() && (moved || body->velocity != Vec3(0) || body->angularVelocity != Vec3(0))) rigid.activate();
+  if (!rigid.isActive() && (moved || body->velocity != Vec3(0) || body->angularVelocity != Vec3(0)))
+    rigid.activate();
   rigid.setGravity(ToBullet(body->useGravity ? Physics::Get().gravity : Vec3(0)));
   rigid.setLinearVelocity(ToBullet(body->velocity));
   rigid.setAngularVelocity(ToBullet(glm::radians(body->angularVelocity)));
@@ -128,14 +131,17 @@ bool SolidWorld::Fetch(const Collider& collider, RigidBody& body) const {
   const btTransform& placement = solid.body.getWorldTransform();
   const Quat rotation = FromBullet(placement.getRotation());
   body.Object().SetRotation(rotation);
-  body.Object().SetPosition(FromBullet(placement.getOrigin()) - rotation * (solid.build.center * solid.build.scale));
+  body.Object().SetPosition(FromBullet(placement.getOrigin()) -
+                            rotation * (solid.build.center * solid.build.scale));
   body.velocity = FromBullet(solid.body.getLinearVelocity());
   body.angularVelocity = glm::degrees(FromBullet(solid.body.getAngularVelocity()));
   return !solid.body.isActive();
 }
 
 std::vector<Collision> SolidWorld::NewCollisions() {
-  const auto colliderOf = [](const btCollisionObject* body) { return static_cast<Solid*>(body->getUserPointer())->collider; };
+  const auto colliderOf = [](const btCollisionObject* body) {
+    return static_cast<Solid*>(body->getUserPointer())->collider;
+  };
   std::vector<Collision> begun;
   touching_.BeginStep();
   for (int pair = 0; pair < dispatcher_.getNumManifolds(); ++pair) {
@@ -145,7 +151,8 @@ std::vector<Collision> SolidWorld::NewCollisions() {
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
       const btManifoldPoint& contact = manifold.getContactPoint(i);
       if (contact.getDistance() > kMargin && contact.getAppliedImpulse() <= 0) continue;
-      const Vec3 point = FromBullet(contact.getPositionWorldOnB()), normal = FromBullet(contact.m_normalWorldOnB);
+      const Vec3 point = FromBullet(contact.getPositionWorldOnB()),
+                 normal = FromBullet(contact.m_normalWorldOnB);
       forA.contacts.push_back({point, normal, a, b});
       forB.contacts.push_back({point, -normal, b, a});
       forA.impulse += normal * contact.getAppliedImpulse();

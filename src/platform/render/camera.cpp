@@ -1,11 +1,12 @@
 #include "platform/render/camera.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "platform/core/application.h"
 #include "platform/core/record.h"
@@ -42,13 +43,15 @@ std::vector<Camera*> Camera::All() {
 float Camera::Aspect() const { return ScreenSize().x / ScreenSize().y; }
 
 Vec2 Camera::HalfView(float distance) const {
-  return Vec2(Aspect(), 1) * (orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView / 2)));
+  return Vec2(Aspect(), 1) *
+         (orthographic ? orthographicSize : distance * std::tan(glm::radians(fieldOfView / 2)));
 }
 
 Mat4 Camera::WorldToClip() const {
   const Vec2 half = HalfView(nearClip);
-  const Mat4 lens = orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
-                                 : glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
+  const Mat4 lens = orthographic
+                        ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip)
+                        : glm::perspectiveLH_NO(glm::radians(fieldOfView), Aspect(), nearClip, farClip);
   return lens * glm::translate(glm::mat4_cast(glm::inverse(Object().Rotation())), -Object().Position());
 }
 

@@ -1,8 +1,9 @@
 #include "platform/render/draw_list.h"
 
-#include <algorithm>
 #include <glm/common.hpp>
 #include <glm/matrix.hpp>
+
+#include <algorithm>
 #include <tuple>
 
 #include "platform/core/scope.h"
@@ -39,20 +40,22 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Material& materi
   tint.a = (batch.blended ? tint.a : 1) * view.alpha;
   const Mat4 rows = glm::transpose(toWorld);
   const Vec4 finish(material.gloss, material.rim, material.glow, material.shader == "additive" ? 0 : 1);
-  items_.push_back({material.Queue(), index, glm::distance(center, view.eye), {{rows[0], rows[1], rows[2]}, tint, finish}});
+  items_.push_back({material.Queue(),
+                    index,
+                    glm::distance(center, view.eye),
+                    {{rows[0], rows[1], rows[2]}, tint, finish}});
 }
 
 void DrawList::Add(Geometry geometry, const Material& material, const Texture* picture) {
   Add(passing_.emplace_back(std::move(geometry)), Mat4(1), material, picture);
 }
 
-bool DrawList::HasSolids() const { return !std::ranges::all_of(batches_, &MeshPainter::Batch::blended); }
-
 void DrawList::Paint() {
   if (items_.empty()) return;
   const auto order = [&](const Item& item) {
     const bool blended = batches_[item.batch].blended;
-    return std::tuple(item.queue, blended, blended ? 0 : item.batch, blended ? -item.distance : item.distance);
+    return std::tuple(item.queue, blended, blended ? 0 : item.batch,
+                      blended ? -item.distance : item.distance);
   };
   std::ranges::stable_sort(items_, {}, order);
 

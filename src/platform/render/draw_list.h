@@ -20,7 +20,6 @@ class DrawList {
   // Triangles in world space that last for this frame.
   void Add(Geometry geometry, const Material& material, const Texture* picture = nullptr);
 
-  bool HasSolids() const;
   void Paint();
 
   const View view;

@@ -29,7 +29,9 @@ class Sight {
   Frustum frustum_;
 };
 
-const SceneObject& RootOf(const SceneObject& object) { return object.Parent() ? RootOf(*object.Parent()) : object; }
+const SceneObject& RootOf(const SceneObject& object) {
+  return object.Parent() ? RootOf(*object.Parent()) : object;
+}
 
 }  // namespace
 

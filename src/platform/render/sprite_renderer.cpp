@@ -6,7 +6,9 @@
 
 namespace plummet {
 
-Vec2 SpriteRenderer::HalfSize() const { return sprite ? Vec2(sprite->Size()) / (2 * pixelsPerUnit) : Vec2(0); }
+Vec2 SpriteRenderer::HalfSize() const {
+  return sprite ? Vec2(sprite->Size()) / (2 * pixelsPerUnit) : Vec2(0);
+}
 
 Bounds SpriteRenderer::WorldBounds() const {
   const Vec3 half = billboard ? Vec3(glm::length(HalfSize())) : Vec3(HalfSize(), 0);

@@ -1,8 +1,9 @@
 #include "platform/physics/shatter/convex_hull.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <glm/common.hpp>
 
 namespace plummet {
 namespace {
@@ -17,7 +18,8 @@ Vertex Between(const Vertex& a, const Vertex& b, float share) {
 
 // The face that closes a cut, from the points of its rim in any order.
 std::vector<Vertex> Cap(std::vector<Vertex> rim, Vec3 normal, const UvMapper& mapper) {
-  const Vec3 right = glm::normalize(glm::cross(normal, std::abs(normal.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
+  const Vec3 right =
+      glm::normalize(glm::cross(normal, std::abs(normal.y) < 0.9f ? Vec3(0, 1, 0) : Vec3(1, 0, 0)));
   const Vec3 down = glm::cross(normal, right);
   Vec2 least(INFINITY), most(-INFINITY), middle(0);
   for (Vertex& vertex : rim) {
@@ -27,8 +29,11 @@ std::vector<Vertex> Cap(std::vector<Vertex> rim, Vec3 normal, const UvMapper& ma
     most = glm::max(most, vertex.uv);
     middle += vertex.uv / float(rim.size());
   }
-  std::ranges::stable_sort(rim, {}, [&](const Vertex& v) { return std::atan2(v.uv.y - middle.y, v.uv.x - middle.x); });
-  const auto same = [](const Vertex& a, const Vertex& b) { return glm::distance(a.position, b.position) < kOnPlane; };
+  std::ranges::stable_sort(rim, {},
+                           [&](const Vertex& v) { return std::atan2(v.uv.y - middle.y, v.uv.x - middle.x); });
+  const auto same = [](const Vertex& a, const Vertex& b) {
+    return glm::distance(a.position, b.position) < kOnPlane;
+  };
   rim.erase(std::unique(rim.begin(), rim.end(), same), rim.end());
   for (Vertex& vertex : rim) vertex.uv = mapper.Map((vertex.uv - least) / glm::max(most - least, kOnPlane));
   return rim;
@@ -45,7 +50,8 @@ ConvexHull Half(const Mesh& mesh, const std::vector<float>& heights, Vec3 normal
       if (heights[from] >= 0) kept.push_back(mesh.Vertices()[from]);
       if (heights[from] == 0) rim.push_back(kept.back());
       if (heights[from] * heights[to] >= 0) continue;
-      kept.push_back(Between(mesh.Vertices()[from], mesh.Vertices()[to], heights[from] / (heights[from] - heights[to])));
+      kept.push_back(
+          Between(mesh.Vertices()[from], mesh.Vertices()[to], heights[from] / (heights[from] - heights[to])));
       rim.push_back(kept.back());
     }
     if (kept.size() >= 3) half.AddPolygon(kept);
@@ -56,7 +62,8 @@ ConvexHull Half(const Mesh& mesh, const std::vector<float>& heights, Vec3 normal
 
 }  // namespace
 
-std::array<ConvexHull, 2> ConvexHull::Split(Vec3 point, Vec3 normal, bool fillCut, const UvMapper& mapper) const {
+std::array<ConvexHull, 2> ConvexHull::Split(Vec3 point, Vec3 normal, bool fillCut,
+                                            const UvMapper& mapper) const {
   if (IsEmpty() || !(glm::length(normal) > 0)) return {*this, {}};
   normal = glm::normalize(normal);
   std::vector<float> heights;

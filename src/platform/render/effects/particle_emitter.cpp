@@ -1,8 +1,9 @@
 #include "platform/render/effects/particle_emitter.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -18,7 +19,9 @@ constexpr float kMostDue = 2000;
 float Within(Vec2 range) { return Random::Looks().Float(range.x, range.y); }
 float EitherWay(float most) { return Within({-most, most}); }
 
-Vec3 Unit(Vec3 vector, Vec3 otherwise) { return glm::length(vector) > 1e-5f ? glm::normalize(vector) : otherwise; }
+Vec3 Unit(Vec3 vector, Vec3 otherwise) {
+  return glm::length(vector) > 1e-5f ? glm::normalize(vector) : otherwise;
+}
 
 // Evenly within `degrees` of an axis.
 Vec3 WithinCone(Vec3 axis, float degrees) {

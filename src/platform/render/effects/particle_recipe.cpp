@@ -1,9 +1,10 @@
 #include "platform/render/effects/particle_recipe.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <glm/common.hpp>
 
 #include "platform/core/record.h"
 #include "platform/core/scope.h"
@@ -26,7 +27,9 @@ struct LookPictures : std::map<Look, Texture> {};
 // At a point from -1 to 1 each way.
 float Opacity(Look look, Vec2 at) {
   const float radius = glm::length(at);
-  const auto within = [](float inner, float outer, float value) { return 1 - glm::smoothstep(inner, outer, value); };
+  const auto within = [](float inner, float outer, float value) {
+    return 1 - glm::smoothstep(inner, outer, value);
+  };
   switch (look) {
     case Look::Glow:
       return within(0.1f, 1, radius);

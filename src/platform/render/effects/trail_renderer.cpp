@@ -33,7 +33,8 @@ void TrailRenderer::Draw(DrawList& list) const {
   Vec3 side = list.view.rotation * Vec3(1, 0, 0);
   for (size_t i = 0; i < marks_.size(); ++i) {
     const Vec3 position = marks_[i].position;
-    const Vec3 way = marks_[i == 0 ? 0 : i - 1].position - marks_[std::min(i + 1, marks_.size() - 1)].position;
+    const Vec3 way =
+        marks_[i == 0 ? 0 : i - 1].position - marks_[std::min(i + 1, marks_.size() - 1)].position;
     const Vec3 toEye = list.view.eye - position, across = glm::cross(way, toEye);
     // Where the object turns back, the ribbon folds over instead of twisting.
     if (glm::length(across) > 1e-4f) side = glm::normalize(glm::dot(across, side) < 0 ? -across : across);

@@ -53,7 +53,8 @@ void Geometry::Append(const Geometry& other, const Mat4& placement, Vec4 tint) {
   const auto first = static_cast<uint32_t>(vertices.size());
   const glm::mat3 turn = glm::transpose(glm::inverse(glm::mat3(placement)));
   for (const Vertex& vertex : other.vertices) {
-    Add({placement * Vec4(vertex.position, 1), glm::normalize(turn * vertex.normal), vertex.uv, vertex.color * tint});
+    Add({placement * Vec4(vertex.position, 1), glm::normalize(turn * vertex.normal), vertex.uv,
+         vertex.color * tint});
   }
   for (size_t i = 0; i < other.indices.size(); i += 3) {
     AddTriangle(first + other.indices[i], first + other.indices[i + 1], first + other.indices[i + 2]);
@@ -69,7 +70,8 @@ Mesh::Mesh(Geometry geometry) : geometry_(std::move(geometry)) {
 float Mesh::Volume() const {
   const auto corner = [&](size_t i) { return Vertices()[Indices()[i]].position; };
   float sum = 0;
-  for (size_t i = 0; i < Indices().size(); i += 3) sum += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2)));
+  for (size_t i = 0; i < Indices().size(); i += 3)
+    sum += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2)));
   return sum / 6;
 }
 

@@ -1,8 +1,9 @@
 #include "platform/render/mesh/mesh_recipe.h"
 
-#include <cmath>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -33,7 +34,8 @@ Geometry Sphere(const MeshRecipe& recipe) {
 }
 
 Geometry Torus(const MeshRecipe& recipe) {
-  return Lathe(ArcPoints({recipe.radius, 0}, Vec2(recipe.width / 2), 180, -180, 10), recipe.segments.value_or(24));
+  return Lathe(ArcPoints({recipe.radius, 0}, Vec2(recipe.width / 2), 180, -180, 10),
+               recipe.segments.value_or(24));
 }
 
 Geometry Cylinder(const MeshRecipe& recipe) {

@@ -73,7 +73,8 @@ Geometry Prism(std::vector<Vec2> outline, float height, float bevel) {
 }
 
 Geometry Lathe(const std::vector<Vec2>& profile, int segments) {
-  if (profile.size() < 2 || segments < 3) throw std::runtime_error("A lathe needs two points and three segments");
+  if (profile.size() < 2 || segments < 3)
+    throw std::runtime_error("A lathe needs two points and three segments");
   const size_t last = profile.size() - 1;
   // Beyond its ends, a profile goes on in its mirror image across the axis, or joins up with itself.
   const auto beyond = [&](size_t end, size_t inner, size_t otherInner) {
