@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "platform/core/application.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
 
 namespace plummet {
 
@@ -16,6 +18,11 @@ bool Util::EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 bool Util::HasArrayKey(const std::vector<int>& values, int value) {
   return std::ranges::find(values, value) != values.end();
+}
+
+void Util::HideMeshRenderByTag(const std::string& tag) {
+  if (SceneObject* tagged = World::Get().FindByTag(tag)) return tagged->Get<Renderer>().SetEnabled(false);
+  Log("HideMeshRenderByTag, not found tag:" + tag);
 }
 
 bool Util::HasArg(const std::vector<std::any>& args, int index) {
