@@ -19,12 +19,15 @@ struct LoadedMaterials : std::map<std::string, std::shared_ptr<const Material>> 
 }  // namespace
 
 std::shared_ptr<const Material> Material::Load(const std::string& path) {
-  auto& material = Single<LoadedMaterials>()[path];
-  if (material) return material;
-  const std::string text = Resources::Read(path + ".json");
+  auto& loaded = Single<LoadedMaterials>();
+  const auto [entry, isNew] = loaded.try_emplace(path);
+  if (entry->second) return entry->second;
+  if (!isNew) throw std::runtime_error("its bases go round in a circle");
   try {
-    return material = std::make_shared<Material>(Record::Parse<Material>(text));
+    return entry->second =
+               std::make_shared<Material>(Record::Parse<Material>(Resources::Read(path + ".json")));
   } catch (const std::exception& failure) {
+    loaded.erase(entry);
     throw std::runtime_error(path + ".json: " + failure.what());
   }
 }
