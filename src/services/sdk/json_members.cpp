@@ -72,6 +72,7 @@ std::string_view JsonMember::KindName() const {
 
 JsonMembers::JsonMembers(std::string_view json) {
   const Json document = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+  isJson_ = !document.is_discarded();
   isObject_ = document.is_object();
   if (!isObject_) return;
   for (const auto& member : document.items()) members_.push_back(ToMember(member.key(), member.value()));

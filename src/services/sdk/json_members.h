@@ -37,6 +37,7 @@ class JsonMembers {
  public:
   explicit JsonMembers(std::string_view json);
 
+  bool IsJson() const { return isJson_; }
   bool IsObject() const { return isObject_; }
   const std::vector<JsonMember>& All() const { return members_; }
   // Null for a member that is missing or empty.
@@ -49,6 +50,7 @@ class JsonMembers {
   }
 
  private:
+  bool isJson_ = false;
   bool isObject_ = false;
   std::vector<JsonMember> members_;
 };

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "services/config/game_core_config.h"
+
+namespace plummet {
+
+// Throws, naming the member, when a configuration breaks something that its readers rely on. `json` is the
+// text it was read from, which also holds the redeem area's members.
+void ValidateConfig(const GameCoreConfig& config, const std::string& json);
+
+}  // namespace plummet

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/core/enum_names.h"
+
+namespace plummet {
+
+// Amazon stands for the revive cards.
+enum class RewardItemType { Cash = 1, Gold, Amazon, WzDiamond, Diamond };
+
+constexpr auto EnumNames(RewardItemType) {
+  using enum RewardItemType;
+  return std::to_array<Named<RewardItemType>>(
+      {{Cash, "Cash"}, {Gold, "Gold"}, {Amazon, "Amazon"}, {WzDiamond, "WzDiamond"}, {Diamond, "Diamond"}});
+}
+
+// How the counters show a gain.
+enum class RewardEffect { None, Fly, NumberRoll };
+
+// What is spent in the redeem area still counts as collected.
+enum class SpendWay { Other, Redeem };
+
+// Every amount is kept in atoms, so that sums are exact.
+inline constexpr int64_t kAtomsPerUnit = 10000;
+inline constexpr double kUnitsPerAtom = 0.0001;
+// Amounts stop here, far below where a sum of two would overflow.
+inline constexpr int64_t kMostAtoms = 1'000'000'000'000'000'000;
+
+// An amount given in whole or fractional units. What is less than an atom is cut off.
+struct Units {
+  Units(int units) : Units(int64_t{units}) {}
+  Units(int64_t units)
+      : atoms(std::clamp(units, -kMostAtoms / kAtomsPerUnit, kMostAtoms / kAtomsPerUnit) * kAtomsPerUnit),
+        isPositive(units > 0) {}
+  Units(double units) : isPositive(units > 0) {
+    // The nudge keeps 1.2345 from coming out as 12344.999... atoms.
+    const double exact = std::isnan(units) ? 0 : units * kAtomsPerUnit + (units < 0 ? -1e-7 : 1e-7);
+    atoms = static_cast<int64_t>(std::clamp<double>(exact, -kMostAtoms, kMostAtoms));
+  }
+
+  int64_t atoms;
+  bool isPositive;
+};
+
+}  // namespace plummet
