@@ -1,6 +1,7 @@
 #include "services/sdk/ads/ad_presenter.h"
 
 #include "framework/app/saves/data_manager.h"
+#include "framework/app/sound/audio_manager.h"
 #include "services/config/game_ab_data.h"
 #include "services/sdk/bridge/bridge_manager.h"
 #include "services/sdk/bridge/substitute_proxies.h"
@@ -46,6 +47,7 @@ void AdSdkPresenter::OnAwake() {
   placements_.ParseConfigure(SdkConfigure::Load());
   StartNativeServices();
   Preload(*openPoint_.AdPosition);
+  if (Util::IsIOS()) Sdk::IOS_SetAudioAction(SAudioManager::Pause, SAudioManager::Resume);
 }
 
 // Not earlier: the bridge that was started decides under which key the record is kept.
