@@ -31,7 +31,9 @@ struct BridgeQueue : MainThreadQueue {
 
 struct NationalCurrency : CurrencyText {
   std::string GetSymbol() override { return Currency::GetSymbol(); }
-  std::string ToRateMoneyString(double value, bool trim) override { return Currency::ToRateMoneyString(value, trim); }
+  std::string ToRateMoneyString(double value, bool trim) override {
+    return Currency::ToRateMoneyString(value, trim);
+  }
 };
 
 struct WalletDiamonds : DiamondBalance {
@@ -43,7 +45,9 @@ struct TableTranslation : DialogTranslation {
 };
 
 struct PlacementPreparation : AdPreparation {
-  void PreShow(const std::string& pointName) override { AdSdkPresenter::Instance().PreShow(SdkIdentify::Make(pointName)); }
+  void PreShow(const std::string& pointName) override {
+    AdSdkPresenter::Instance().PreShow(SdkIdentify::Make(pointName));
+  }
 };
 
 }  // namespace

@@ -18,7 +18,9 @@ void Require(bool holds, const std::string& member, const char* rule) {
   if (!holds) throw std::runtime_error("\"" + member + "\" " + rule);
 }
 
-void RequireRows(const auto& table, const std::string& member) { Require(!table.empty(), member, "must not be empty"); }
+void RequireRows(const auto& table, const std::string& member) {
+  Require(!table.empty(), member, "must not be empty");
+}
 
 int64_t CheckedSum(const std::vector<int>& weights, const std::string& member) {
   const int64_t sum = std::accumulate(weights.begin(), weights.end(), int64_t{0});
@@ -28,7 +30,8 @@ int64_t CheckedSum(const std::vector<int>& weights, const std::string& member) {
 }
 
 // The tables "<name>StepConfig" and "<name>TotalConfig": every draw must land on a total.
-void CheckDraws(const std::vector<StepConfig>& steps, const std::vector<double>& totals, const std::string& name) {
+void CheckDraws(const std::vector<StepConfig>& steps, const std::vector<double>& totals,
+                const std::string& name) {
   const std::string member = name + "StepConfig";
   RequireRows(steps, member);
   RequireRows(totals, name + "TotalConfig");
@@ -78,8 +81,9 @@ void CheckWheel(const GameCoreConfig& config) {
 
 void CheckSkinChips(const SkinChipConfig& chips) {
   for (const auto& row : chips.config) {
-    Require(row.weight.size() == chips.rewardCountList.size() && CheckedSum(row.weight, "skinChip.config") > 0,
-            "skinChip.config", "needs one weight for each amount, with a positive sum");
+    Require(
+        row.weight.size() == chips.rewardCountList.size() && CheckedSum(row.weight, "skinChip.config") > 0,
+        "skinChip.config", "needs one weight for each amount, with a positive sum");
   }
   RequireRows(chips.stepList, "skinChip.stepList");
   for (size_t game = 0; game < chips.roles.size(); ++game) {

@@ -14,7 +14,8 @@ GameCoreConfig LoadBuiltIn(std::string& json) {
     if (auto config = SJsonMeta::LoadOrigin<GameCoreConfig>(kDocument, json)) return *config;
     throw std::runtime_error("it is missing");
   } catch (const std::exception& failure) {
-    throw FatalError{fmt::format("The game cannot start without jsonmeta/{}.json: {}", kDocument, failure.what())};
+    throw FatalError{
+        fmt::format("The game cannot start without jsonmeta/{}.json: {}", kDocument, failure.what())};
   }
 }
 
@@ -27,14 +28,17 @@ CoreDataPresenter::CoreDataPresenter() {
 
 void CoreDataPresenter::OnInit() {
   SdkAb::AddAbListener(GameAbData::AbServerEid, this, [this](bool) { SyncSdkGameData(); });
-  selected_.config = SGameCoreAbManager::LoadFromAbGameCoreData(builtIn_.config, selected_.json, ValidateConfig);
+  selected_.config =
+      SGameCoreAbManager::LoadFromAbGameCoreData(builtIn_.config, selected_.json, ValidateConfig);
   SyncSdkGameData();
 }
 
 void CoreDataPresenter::OnEnterMainScene() {
   if (std::exchange(_hadEnterMainScene, true)) return;
-  const auto delivery = SdkAb::GetFunAb<std::string>(GameAbData::AbServerGame, GameAbData::CoreConfigAbKey, "");
-  selected_.config = SGameCoreAbManager::UpdateAbGameCoreData(selected_.config, delivery, selected_.json, ValidateConfig);
+  const auto delivery =
+      SdkAb::GetFunAb<std::string>(GameAbData::AbServerGame, GameAbData::CoreConfigAbKey, "");
+  selected_.config =
+      SGameCoreAbManager::UpdateAbGameCoreData(selected_.config, delivery, selected_.json, ValidateConfig);
   SGameCoreAbManager::SaveGameCoreVersion(selected_.config);
 }
 
@@ -54,7 +58,8 @@ std::optional<GameCoreConfig> CoreDataPresenter::LoadConfigWithVersion(int versi
   const std::string name = fmt::format("{}_{}", kDocument, version);
   auto config = SJsonMeta::LoadOrigin<plummet::GameCoreConfig>(name, originData);
   if (config) {
-    Util::LogDebug("GameCoreConfig", "load successful json file: " + name, fmt::format("final version:{}", config->version));
+    Util::LogDebug("GameCoreConfig", "load successful json file: " + name,
+                   fmt::format("final version:{}", config->version));
   } else {
     Util::LogDebug("GameCoreConfig", "load failed json file: " + name);
   }

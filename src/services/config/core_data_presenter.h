@@ -9,15 +9,17 @@
 
 namespace plummet {
 
-// Owns the two sources of tuning: the numeric configuration, which is settled once per run on entering the main
-// scene, and the A/B switches, which follow the servers.
+// Owns the two sources of tuning: the numeric configuration, which is settled once per run on entering the
+// main scene, and the A/B switches, which follow the servers.
 class CoreDataPresenter : public Presenter<CoreDataPresenter> {
  public:
   enum class EventType { OnAbUpdate };
 
   class Listener : public SEventDispatch<EventType> {
    public:
-    void OnAbUpdate(Owner owner, Callback callback) { Add(owner, EventType::OnAbUpdate, std::move(callback)); }
+    void OnAbUpdate(Owner owner, Callback callback) {
+      Add(owner, EventType::OnAbUpdate, std::move(callback));
+    }
   };
 
   // Without a readable built-in configuration this is a FatalError. It is raised here, before any presenter

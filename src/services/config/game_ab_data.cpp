@@ -68,7 +68,8 @@ void GameAbData::LoadAbValue(const std::string& server) {
 
 std::string GameAbData::ToString() const {
   std::string text;
-  for (const auto& [name, field] : kSwitches) text += fmt::format("{}{}={}", text.empty() ? "{" : ",", name, this->*field);
+  for (const auto& [name, field] : kSwitches)
+    text += fmt::format("{}{}={}", text.empty() ? "{" : ",", name, this->*field);
   return text;
 }
 

@@ -46,7 +46,8 @@ RewardRefreshAnimation::RewardRefreshAnimation(std::unique_ptr<IConfig> config) 
     wallet.OnNumberRoll(this, *item, [this, type] { ShowNumberRoll(type); });
   }
   _config->InitOtherListener(*this, Bound(this, [this] { CheckAndSyncCurrentValueOther(); }),
-                             Bound(this, [this] { ShowFlyEffectOther(); }), Bound(this, [this] { ShowNumberRollOther(); }));
+                             Bound(this, [this] { ShowFlyEffectOther(); }),
+                             Bound(this, [this] { ShowNumberRollOther(); }));
 
   for (const AnimationType type : kTypes) SyncCurrentValue(type);
 }
@@ -71,10 +72,11 @@ void RewardRefreshAnimation::ShowFlyEffect(AnimationType type) {
 
   Entry(type).flyCount += kFlyingIcons;
   TweenTool::Stagger(STopUILayer::instance(), kFlyingIcons, Bound(this, [this, type](float delay) {
-    const std::string key = std::string("show_fly_ani_") + kTypeNames.at(static_cast<size_t>(type));
-    SVibrationManager::ShortVibrateLimit(key, kLaunchBuzzInterval, 1);
-    CreateFlyCoin(type, delay);
-  }));
+                       const std::string key =
+                           std::string("show_fly_ani_") + kTypeNames.at(static_cast<size_t>(type));
+                       SVibrationManager::ShortVibrateLimit(key, kLaunchBuzzInterval, 1);
+                       CreateFlyCoin(type, delay);
+                     }));
 }
 
 void RewardRefreshAnimation::CreateFlyCoin(AnimationType type, float delay) {

@@ -33,8 +33,8 @@ class RewardRefreshAnimation : public Tracked {
     virtual std::string GetRewardSound(AnimationType type) = 0;
     virtual void UpdateCurrentText(AnimationType type, int64_t atoms) = 0;
     // For wiring up the counter Other, which the wallet knows nothing of; the animation is the owner to use.
-    virtual void InitOtherListener(RewardRefreshAnimation& animation, Step onCountChange, Step onShowFlyEffect,
-                                   Step onNumberRoll) = 0;
+    virtual void InitOtherListener(RewardRefreshAnimation& animation, Step onCountChange,
+                                   Step onShowFlyEffect, Step onNumberRoll) = 0;
   };
 
   // Nothing for Other.

@@ -4,8 +4,8 @@
 
 namespace plummet {
 
-RewardRefreshConfig::RewardRefreshConfig(Widget goldText, Widget diamondText, Widget cardText, Widget goldIcon,
-                                         Widget diamondIcon, Widget cardIcon)
+RewardRefreshConfig::RewardRefreshConfig(Widget goldText, Widget diamondText, Widget cardText,
+                                         Widget goldIcon, Widget diamondIcon, Widget cardIcon)
     : counters_{{{goldText, goldIcon, "ui://General/ico_coin", "Audio/007_get_coin"},
                  {diamondText, diamondIcon, "ui://General/ico_钻石"},
                  {cardText, cardIcon, "ui://General/icon_heart"}}} {}

@@ -11,8 +11,8 @@ class RewardRefreshConfig : public RewardRefreshAnimation::IConfig {
   using Step = RewardRefreshAnimation::Step;
   using Widget = Handle<ui::Widget>;
 
-  RewardRefreshConfig(Widget goldText, Widget diamondText, Widget cardText, Widget goldIcon, Widget diamondIcon,
-                      Widget cardIcon);
+  RewardRefreshConfig(Widget goldText, Widget diamondText, Widget cardText, Widget goldIcon,
+                      Widget diamondIcon, Widget cardIcon);
 
   ui::Widget* GetEndIcon(AnimationType type) override { return CounterOf(type).endIcon.Get(); }
   std::string GetAnimationUrl(AnimationType type) override { return CounterOf(type).flyingIcon; }

@@ -1,5 +1,6 @@
 #include "services/currency/currency.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/app/util/util.h"
@@ -15,7 +16,9 @@ std::vector<Currency> Currencies() {
       {"澳元", "A$", "AUD", 1.2, 4, Sort::SortB, {"AU"}},
       {"巴西雷亚尔", "R$", "BRL", 6, 3, Sort::SortBRL, {"BR"}},
       {"加元", "C$", "CAD", 1.2, 4, Sort::SortA, {"CA"}},
-      {"欧元", "€", "EUR", 0.8, 4, Sort::SortB, {"DE", "FR", "IT", "NL", "BE", "LU", "IE", "GR", "ES", "PT", "AT", "FI", "LT", "LV", "EE", "SK", "SI", "MT", "CY", "SE", "PL", "HU", "RO", "BG", "HR"}},
+      {"欧元", "€", "EUR", 0.8, 4, Sort::SortB, {"DE", "FR", "IT", "NL", "BE", "LU", "IE", "GR", "ES",
+                                                 "PT", "AT", "FI", "LT", "LV", "EE", "SK", "SI", "MT",
+                                                 "CY", "SE", "PL", "HU", "RO", "BG", "HR"}},
       {"英镑", "£", "GBP", 0.8, 4, Sort::SortA, {"GB"}},
       {"印尼卢比", "Rp", "IDR", 14000, 0, Sort::SortIDR, {"ID"}},
       {"印度卢比", "Rs", "INR", 70, 2, Sort::SortA, {"IN"}},
@@ -47,14 +50,16 @@ std::string WithGroupSeparators(std::string number) {
 
 Currency Currency::ForCountry(const std::string& countryCode) {
   const std::vector<Currency> all = Currencies();
-  const auto match = std::ranges::find_if(all, [&](const Currency& each) { return each.MathCountry(countryCode); });
+  const auto match =
+      std::ranges::find_if(all, [&](const Currency& each) { return each.MathCountry(countryCode); });
   Currency currency = match == all.end() ? all.front() : *match;
   currency.SetCountryCode(countryCode);
   return currency;
 }
 
 bool Currency::MathCountry(std::string_view countryCode) const {
-  return std::ranges::any_of(countries, [&](auto country) { return Util::EqualsIgnoreCase(country, countryCode); });
+  return std::ranges::any_of(countries,
+                             [&](auto country) { return Util::EqualsIgnoreCase(country, countryCode); });
 }
 
 std::vector<PayApp> Currency::GetPayApps() {
@@ -79,8 +84,8 @@ std::string Currency::ToRateMoneySymbolString(double dollars, bool trim) {
 }
 
 std::string Currency::ToString() const {
-  return fmt::format("Currency:> [{},Symbol:{},CountryCode:{},ExchangeRate:{},KeepPointCount:{}]", Name, Symbol,
-                     CountryCode, ExchangeRate, KeepPointCount);
+  return fmt::format("Currency:> [{},Symbol:{},CountryCode:{},ExchangeRate:{},KeepPointCount:{}]", Name,
+                     Symbol, CountryCode, ExchangeRate, KeepPointCount);
 }
 
 }  // namespace plummet

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 
 #include "platform/core/log.h"
@@ -29,7 +30,8 @@ class CurrencyChoice {
   }
 
   void GenCurrency(const std::string& networkCountry) {
-    if (Preferences::GetString(kCountryKey).empty()) StoreCountry(networkCountry.empty() ? "US" : networkCountry);
+    if (Preferences::GetString(kCountryKey).empty())
+      StoreCountry(networkCountry.empty() ? "US" : networkCountry);
     const Currency& currency = _mCurrency.emplace(Currency::ForCountry(Preferences::GetString(kCountryKey)));
     Sdk::SetAppCurrency(currency.Symbol, static_cast<float>(currency.ExchangeRate), currency.KeepPointCount);
     if (Sdk::NeedLog()) Log(currency.ToString());

@@ -29,15 +29,24 @@ struct PayApp {
 struct PayAppSort {
   using Order = std::array<std::string_view, 10>;
 
-  static constexpr Order SortA = {"PayPal", "CashApp", "Paytm", "Tez", "Coinbase", "BancoInter", "Nubank", "LinePay", "Alipay", "Sberbank"};
-  static constexpr Order SortB = {"PromptPay", "PayPal", "TrueMoney", "LinePay", "AirPay", "MBBank", "Alipay", "Paysbuy", "MoMo", "Messenger"};
-  static constexpr Order SortC = {"PayPal", "gopay", "OVO", "ATMBCA", "XLTunai", "smartfren", "Shopeepay", "AIfamart", "TrueMoney", "Kredivo"};
-  static constexpr Order SortD = {"Nubank", "Messenger", "BancoInter", "PayPal", "LinePay", "Coinbase", "Alipay", "Sberbank", "Tez", "CashApp"};
-  static constexpr Order SortE = {"Sberbank", "PayPal", "Messenger", "Alipay", "BancoInter", "Coinbase", "LinePay", "CashApp", "Nubank", "Tez"};
-  static constexpr Order SortIDR = {"OVO", "DANA", "PayPal", "gopay", "DOKUWallet", "WaliPay", "iPay88", "smartfren", "Alipay", "Coinbase"};
-  static constexpr Order SortPHP = {"GRABPAY", "GCASH", "PayPal", "Alipay", "PAYMAYA", "DragonPay", "ATMBCA", "XLTunai", "smartfren", "Shopeepay"};
-  static constexpr Order SortTHB = {"PayPal", "Alipay", "TrueMoney", "Paysbuy", "LinePay", "BluePay", "ATMBCA", "XLTunai", "smartfren", "Shopeepay"};
-  static constexpr Order SortBRL = {"Nubank", "Boleto", "PagSeguro", "RecargaPay", "PayPal", "LinePay", "Alipay", "Coinbase", "Tez", "CashApp"};
+  static constexpr Order SortA = {"PayPal",     "CashApp", "Paytm",   "Tez",    "Coinbase",
+                                  "BancoInter", "Nubank",  "LinePay", "Alipay", "Sberbank"};
+  static constexpr Order SortB = {"PromptPay", "PayPal", "TrueMoney", "LinePay", "AirPay",
+                                  "MBBank",    "Alipay", "Paysbuy",   "MoMo",    "Messenger"};
+  static constexpr Order SortC = {"PayPal",    "gopay",     "OVO",      "ATMBCA",    "XLTunai",
+                                  "smartfren", "Shopeepay", "AIfamart", "TrueMoney", "Kredivo"};
+  static constexpr Order SortD = {"Nubank",   "Messenger", "BancoInter", "PayPal", "LinePay",
+                                  "Coinbase", "Alipay",    "Sberbank",   "Tez",    "CashApp"};
+  static constexpr Order SortE = {"Sberbank", "PayPal",  "Messenger", "Alipay", "BancoInter",
+                                  "Coinbase", "LinePay", "CashApp",   "Nubank", "Tez"};
+  static constexpr Order SortIDR = {"OVO",     "DANA",   "PayPal",    "gopay",  "DOKUWallet",
+                                    "WaliPay", "iPay88", "smartfren", "Alipay", "Coinbase"};
+  static constexpr Order SortPHP = {"GRABPAY",   "GCASH",  "PayPal",  "Alipay",    "PAYMAYA",
+                                    "DragonPay", "ATMBCA", "XLTunai", "smartfren", "Shopeepay"};
+  static constexpr Order SortTHB = {"PayPal",  "Alipay", "TrueMoney", "Paysbuy",   "LinePay",
+                                    "BluePay", "ATMBCA", "XLTunai",   "smartfren", "Shopeepay"};
+  static constexpr Order SortBRL = {"Nubank",  "Boleto", "PagSeguro", "RecargaPay", "PayPal",
+                                    "LinePay", "Alipay", "Coinbase",  "Tez",        "CashApp"};
 };
 
 }  // namespace plummet

@@ -1,5 +1,7 @@
 #include "services/language/language_manager.h"
 
+#include <algorithm>
+
 #include "framework/app/util/util.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/panel.h"
@@ -38,7 +40,8 @@ std::string LanguageMgr::curLanguageKey() {
 void LanguageMgr::curLanguageKey(const std::string& code) {
   LanguageMgr& self = Init();
   if (code == self._languageKey) return;
-  if (!self.table_.FindLanguage(code)) return LogError("GameLanguage This language is not supported: " + code);
+  if (!self.table_.FindLanguage(code))
+    return LogError("GameLanguage This language is not supported: " + code);
   Util::Trace("GameLanguage change --> {}", code);
   self.ChangeTo(code);
 }
@@ -47,7 +50,8 @@ void LanguageMgr::ChooseDeviceLanguage() {
   const Language* device = table_.FindLanguage(LowerCase(Sdk::GetSysLanguageCode()));
   const Language* english = table_.FindLanguage(DefaultLanguageKey);
   ChangeTo((device ? *device : english ? *english : table_.Languages().front()).code);
-  Util::LogDebug("LanguagePresenter", "GameLanguage First Set --> " + _languageKey, device ? "Type=Device" : "Type=Default");
+  Util::LogDebug("LanguagePresenter", "GameLanguage First Set --> " + _languageKey,
+                 device ? "Type=Device" : "Type=Default");
 }
 
 void LanguageMgr::ChangeTo(const std::string& code) {

@@ -19,7 +19,9 @@ class LanguageMgr {
 
   class Listener : public SEventDispatch<EventType> {
    public:
-    void OnLanguageChange(Owner owner, Callback callback) { Add(owner, EventType::OnLanguageChange, std::move(callback)); }
+    void OnLanguageChange(Owner owner, Callback callback) {
+      Add(owner, EventType::OnLanguageChange, std::move(callback));
+    }
   };
 
   static constexpr const char* SaveKey = "LanguageMgr_languageKey";

@@ -64,7 +64,8 @@ void LanguageTable::AddKey(const std::string& key, const Row& row) {
 void LanguageTable::ReportMissingCells() const {
   for (const auto& [key, row] : _languageConfigDict) {
     for (const Language& language : languages_) {
-      if (key != TextFont && !row.contains(language.code)) LogError("LoadLanguageConfigError:" + key + ", miss:" + language.code);
+      if (key != TextFont && !row.contains(language.code))
+        LogError("LoadLanguageConfigError:" + key + ", miss:" + language.code);
     }
   }
 }

@@ -21,7 +21,8 @@ void Fill(ui::Widget& widget, const std::string& text) {
 void TextBindings::Register(ui::Panel& component, const LanguageTable& table) {
   for (const std::string& prefix : {component.name, component.ItemName()}) {
     for (const std::string& key : table.PathKeys(prefix)) {
-      if (auto* text = component.Find<ui::Text>(key.substr(prefix.size() + 1))) Bind(*text, table.FindRow(key));
+      if (auto* text = component.Find<ui::Text>(key.substr(prefix.size() + 1)))
+        Bind(*text, table.FindRow(key));
     }
   }
 
@@ -30,7 +31,8 @@ void TextBindings::Register(ui::Panel& component, const LanguageTable& table) {
       Bind(*input, table.FindRow(input->Prompt()));
     } else if (child->As<ui::Text>()) {
       Bind(*child, table.FindRow(child->GetText()));
-    } else if (auto* loader = child->As<ui::Loader>(); loader && !dynamic_cast<ui::Panel*>(loader->Content())) {
+    } else if (auto* loader = child->As<ui::Loader>();
+               loader && !dynamic_cast<ui::Panel*>(loader->Content())) {
       Bind(*loader, table.FindRow(loader->GetIcon()));
     } else if (auto* panel = child->As<ui::Panel>()) {
       Register(*panel, table);

@@ -45,7 +45,8 @@ bool NeedsConsent() { return !Util::IsIOS(); }
 void LoadingScene::OnCreate() { SPlayer::instance().CheckInit(); }
 
 void LoadingScene::OnStart() {
-  _timer.SetTimer(kLoadDelay, [this] { LoadMainScene(); }, "", 1);
+  _timer.SetTimer(
+      kLoadDelay, [this] { LoadMainScene(); }, "", 1);
   _view = Object().Get<ui::ScenePanel>().Content();
   _view->Get<ui::Text>("gText").SetVariable("AppName", Sdk::GetAppName());
   SdkTrack::Track512Commit("s_load");
@@ -57,7 +58,8 @@ void LoadingScene::OnStart() {
   Note(fmt::format("m_loadTime = {}", _timeNeedForLoad));
   ShowBarAction(_timeNeedForLoad);
 
-  _timer.SetTimer(1, [this] { CheckSkipLoading(); }, "CheckSkipLoading", STimer::kForever);
+  _timer.SetTimer(
+      1, [this] { CheckSkipLoading(); }, "CheckSkipLoading", STimer::kForever);
   LanguageMgr::AddObserver(_view);
 }
 
@@ -70,7 +72,8 @@ void LoadingScene::ShowPanel(bool isFirstLaunch) {
   _agreeBtn = _view->Get<ui::Panel>("mTextBtnNode.m_btn");
   _agreeBtn->OnClick(this, [this] { ClickTicked(); });
   ShowConsentLine(Preferences::GetInt(kConsentKey) != 1);
-  for (const char* text : {"mTextBtnNode.textYes", "mTextBtnNode.textNo"}) _view->Get(text).On(ui::Event::Link, this, ClickText);
+  for (const char* text : {"mTextBtnNode.textYes", "mTextBtnNode.textNo"})
+    _view->Get(text).On(ui::Event::Link, this, ClickText);
 }
 
 void LoadingScene::ShowConsentLine(bool shown) {
@@ -80,8 +83,9 @@ void LoadingScene::ShowConsentLine(bool shown) {
 
 void LoadingScene::ShowBarAction(int seconds) {
   barTween_.Kill();
-  barTween_ = Tween::FromTo(this, _progress->GetValue(), 99.0, seconds, [this](double value) { _progress->SetValue(value); })
-                  .SetEase(Ease::OutQuad);
+  barTween_ = Tween::FromTo(this, _progress->GetValue(), 99.0, seconds, [this](double value) {
+                _progress->SetValue(value);
+              }).SetEase(Ease::OutQuad);
 }
 
 void LoadingScene::LoadMainScene() {
@@ -96,7 +100,8 @@ void LoadingScene::OnUpdate() {
   _timer.Update(Time::Delta());
   if (!_load || _load->progress < SceneLoad::kReady) return;
 
-  if (!std::exchange(_isLoadSceneFinish, true)) Util::Trace("GetItemAsset->finish:{:.2f}", Time::Now() - loadStartTime_);
+  if (!std::exchange(_isLoadSceneFinish, true))
+    Util::Trace("GetItemAsset->finish:{:.2f}", Time::Now() - loadStartTime_);
   if (_hasSwitchScene && !_load->allowActivation) {
     barTween_.Kill();
     _progress->SetValue(100);

@@ -39,7 +39,8 @@ void RewardPresenter::AddAtom(Type type, int64_t deltaAtom, RewardEffect effect,
   if (deltaAtom > 0 && effect != RewardEffect::None) {
     // An effect that fails must not cost the player the gain.
     Guarded([&] {
-      listener.EmitEvent(type, effect == RewardEffect::Fly ? EventType::OnShowFlyEffect : EventType::OnNumberRoll);
+      listener.EmitEvent(type,
+                         effect == RewardEffect::Fly ? EventType::OnShowFlyEffect : EventType::OnNumberRoll);
     });
   }
 
@@ -67,7 +68,9 @@ void RewardPresenter::Clear(Type type) { AddAtom(type, -GetAtomCount(type)); }
 
 int64_t RewardPresenter::GetAtomCount(Type type) const { return AtomsIn(Saved().data.items, type); }
 
-int64_t RewardPresenter::GetHistoryRedeemCostAtomCount(Type type) const { return AtomsIn(Saved().data.redeemCosts, type); }
+int64_t RewardPresenter::GetHistoryRedeemCostAtomCount(Type type) const {
+  return AtomsIn(Saved().data.redeemCosts, type);
+}
 
 int RewardPresenter::GetCollectTarget(Type type) {
   return std::max(1, CoreDataPresenter::GameCoreConfig().GetCollectTarget(type));

@@ -22,8 +22,8 @@ struct RewardData {
 };
 
 // The player's wallet: one balance for each item type, never below 0. "History" is everything ever collected:
-// the balance and what was spent in the redeem area. Operations with "Atom" in their name take and give atoms,
-// the others units.
+// the balance and what was spent in the redeem area. Operations with "Atom" in their name take and give
+// atoms, the others units.
 class RewardPresenter : public Presenter<RewardPresenter> {
  public:
   using Listener = WalletEvents;
@@ -44,9 +44,15 @@ class RewardPresenter : public Presenter<RewardPresenter> {
   int64_t GetCount(Type type) const { return ToNormalUnit(GetAtomCount(type)); }
   double GetCountD(Type type) const { return GetAtomCount(type) * kUnitsPerAtom; }
   int64_t GetHistoryRedeemCostAtomCount(Type type) const;
-  int64_t GetHistoryRedeemCostCount(Type type) const { return ToNormalUnit(GetHistoryRedeemCostAtomCount(type)); }
-  double GetHistoryRedeemCostCountD(Type type) const { return GetHistoryRedeemCostAtomCount(type) * kUnitsPerAtom; }
-  int64_t GetHistoryAtomCount(Type type) const { return GetAtomCount(type) + GetHistoryRedeemCostAtomCount(type); }
+  int64_t GetHistoryRedeemCostCount(Type type) const {
+    return ToNormalUnit(GetHistoryRedeemCostAtomCount(type));
+  }
+  double GetHistoryRedeemCostCountD(Type type) const {
+    return GetHistoryRedeemCostAtomCount(type) * kUnitsPerAtom;
+  }
+  int64_t GetHistoryAtomCount(Type type) const {
+    return GetAtomCount(type) + GetHistoryRedeemCostAtomCount(type);
+  }
   int64_t GetHistoryCount(Type type) const { return ToNormalUnit(GetHistoryAtomCount(type)); }
   double GetHistoryCountD(Type type) const { return GetHistoryAtomCount(type) * kUnitsPerAtom; }
 

@@ -1,3 +1,4 @@
+#include "framework/app/util/award_text.h"
 #include "services/currency/currency.h"
 #include "services/wallet/reward_presenter.h"
 
@@ -16,13 +17,12 @@ int DiamondDecimals(int64_t atoms, int keepPointCount) {
 
 }  // namespace
 
-std::string RewardPresenter::ToGoldStringAtom(int64_t atoms) { return Util::ToThousandDecimalsString(atoms * kUnitsPerAtom); }
+std::string RewardPresenter::ToGoldStringAtom(int64_t atoms) {
+  return Util::ToThousandDecimalsString(atoms * kUnitsPerAtom);
+}
 
 std::string RewardPresenter::ToDiamondStringAtom(int64_t atoms, int keepPointCount) {
-  const int decimals = DiamondDecimals(atoms, keepPointCount);
-  if (atoms < kAtomsPerUnit) return Util::NumberToString(atoms * kUnitsPerAtom, decimals, true);
-  const std::string fraction = Util::NumberToString(atoms % kAtomsPerUnit * kUnitsPerAtom, decimals, true);
-  return Util::ToThousandsString(atoms / kAtomsPerUnit) + fraction.substr(1);
+  return DiamondText(atoms, DiamondDecimals(atoms, keepPointCount));
 }
 
 std::string RewardPresenter::cashSymbol() { return SPlayer::IsEmptyPackage() ? "" : Currency::GetSymbol(); }
@@ -30,7 +30,8 @@ std::string RewardPresenter::cashSymbol() { return SPlayer::IsEmptyPackage() ? "
 std::string RewardPresenter::ToCurrencyValueAtom(double atoms, bool isTrimZero, int keepCount) const {
   const Currency& currency = Currency::GetCurrency();
   const double value = atoms * kUnitsPerAtom * currency.ExchangeRate + 1e-12;
-  if (value >= kShortenCashFrom && cashStringMode == 1) return Util::ToKMBTUnitString(fmt::format("{:.0f}", std::trunc(value)));
+  if (value >= kShortenCashFrom && cashStringMode == 1)
+    return Util::ToKMBTUnitString(fmt::format("{:.0f}", std::trunc(value)));
   return Util::NumberToString(value, keepCount == -1 ? currency.KeepPointCount : keepCount, isTrimZero);
 }
 
@@ -46,7 +47,8 @@ std::string RewardPresenter::AtomToString(Type type, int64_t atoms, CashFormat f
 std::string RewardPresenter::AtomToString(Type type, double atoms, CashFormat format) const {
   switch (type) {
     case Type::Cash:
-      return (format.needSymbol ? cashSymbol() : "") + ToCurrencyValueAtom(atoms, format.isTrimZero, format.keepCount);
+      return (format.needSymbol ? cashSymbol() : "") +
+             ToCurrencyValueAtom(atoms, format.isTrimZero, format.keepCount);
     case Type::Gold:
       return ToGoldStringAtom(static_cast<int64_t>(atoms));
     case Type::Diamond:
@@ -64,7 +66,9 @@ std::string RewardPresenter::ToString(Type type, double value, CashFormat format
   return AtomToString(type, static_cast<double>(ToAtomUnit(value)), format);
 }
 
-std::string RewardPresenter::ToDollarString(double value, CashFormat format) const { return ToString(Type::Cash, value, format); }
+std::string RewardPresenter::ToDollarString(double value, CashFormat format) const {
+  return ToString(Type::Cash, value, format);
+}
 
 std::string RewardPresenter::ToDollarStringAtom(int64_t atoms, CashFormat format) const {
   return AtomToString(Type::Cash, atoms, format);

@@ -11,7 +11,9 @@
 namespace plummet {
 namespace {
 
-std::string CountKey(const std::string& pointName, UsedType type) { return "AD_" + NameOf(type) + "_" + pointName; }
+std::string CountKey(const std::string& pointName, UsedType type) {
+  return "AD_" + NameOf(type) + "_" + pointName;
+}
 
 int CountIn(const std::map<std::string, int>& counts, const std::string& key) {
   return counts.contains(key) ? counts.at(key) : 0;
@@ -99,7 +101,8 @@ void AdSdkPresenter::CountFullAd() {
   listener.EmitEvent(EventType::OnFullAdFinish);
 }
 
-void AdSdkPresenter::CheckShowReward(Point adkey, SdkAction rewardAction, SdkAction failAction, const AdEvent& adEvent) {
+void AdSdkPresenter::CheckShowReward(Point adkey, SdkAction rewardAction, SdkAction failAction,
+                                     const AdEvent& adEvent) {
   auto* video = dynamic_cast<RewardAd*>(placements_.Resolve(adkey));
   if (!video) return;
   const auto onAdReward = [this, point = adkey, rewardAction = std::move(rewardAction)] {

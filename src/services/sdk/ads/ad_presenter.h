@@ -47,7 +47,9 @@ class AdSdkPresenter : public Presenter<AdSdkPresenter> {
       videoADItems.Add(owner, EventType::OnVideoAdReward, std::move(callback));
     }
     void OnFullAdFinish(Owner owner, Callback callback) { Add(owner, EventType::OnFullAdFinish, callback); }
-    void OnRewardAdFinish(Owner owner, Callback callback) { Add(owner, EventType::OnRewardAdFinish, callback); }
+    void OnRewardAdFinish(Owner owner, Callback callback) {
+      Add(owner, EventType::OnRewardAdFinish, callback);
+    }
     void Remove(Owner owner) override {
       SEventDispatch::Remove(owner);
       videoADItems.Remove(owner);
@@ -71,7 +73,8 @@ class AdSdkPresenter : public Presenter<AdSdkPresenter> {
   void PreShow(Point adkey, const AdEvent& adEvent = {});
   // True when it is shown. The actions of both may run much later: wrap those that touch an object in Bound.
   bool CheckShowFull(Point adkey, SdkAction closeAction = {}, const AdEvent& adEvent = {});
-  void CheckShowReward(Point adkey, SdkAction rewardAction = {}, SdkAction failAction = {}, const AdEvent& adEvent = {});
+  void CheckShowReward(Point adkey, SdkAction rewardAction = {}, SdkAction failAction = {},
+                       const AdEvent& adEvent = {});
 
   // Loads for the first position of that kind.
   template <class Kind>
