@@ -1,0 +1,94 @@
+#include "platform/ui/paint/atlas.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace plummet::ui {
+namespace {
+
+constexpr float kLargeArea = 300 * 300;
+constexpr Vec2 kLargeSize{1200, 400};
+constexpr int kShelfStep = 8;
+
+void Allocate(GLuint texture, Int2 size, const Pixel* pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  }
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+  }
+}
+
+Int2 PaddedSize(const Sprite& sprite) { return Int2(sprite.Ink().size) + 2; }
+int ShelfHeight(Int2 size) { return (size.y + kShelfStep - 1) / kShelfStep * kShelfStep; }
+
+// The ink with its edge repeated once all round, so that the filter never reads a neighbour.
+Image PaddedInk(const Sprite& sprite) {
+  const Image& whole = sprite.Pixels();
+  const Int2 first = sprite.Ink().position, size = sprite.Ink().size;
+  Image padded(PaddedSize(sprite));
+  for (int y = 0; y < padded.size.y; ++y) {
+    const Pixel* from = &whole.pixels[(first.y + std::clamp(y - 1, 0, size.y - 1)) * whole.size.x + first.x];
+    Pixel* to = &padded.At({0, y});
+    std::copy_n(from, size.x, to + 1);
+    to[0] = from[0];
+    to[size.x + 1] = from[size.x - 1];
+  }
+  return padded;
+}
+
+}  // namespace
+
+Atlas::Atlas() { Allocate(sheet_, Int2(kSide), nullptr); }
+
+bool Atlas::IsLarge(const Sprite& sprite) {
+  const Vec2 size = sprite.Ink().size;
+  return size.x * size.y > kLargeArea || size.x > kLargeSize.x || size.y > kLargeSize.y;
+}
+
+bool Atlas::HasRoomFor(const Sprite& sprite) const {
+  return sprite.edition_ == edition_ || IsLarge(sprite) || usedHeight_ + ShelfHeight(PaddedSize(sprite)) <= kSide;
+}
+
+Atlas::Place Atlas::PlaceOf(Sprite& sprite) {
+  if (IsLarge(sprite)) return PlaceAlone(sprite);
+  if (!HasRoomFor(sprite)) {
+    ++edition_;
+    shelves_.clear();
+    usedHeight_ = 0;
+  }
+  if (sprite.edition_ != edition_) {
+    const Image ink = PaddedInk(sprite);
+    const Int2 at = Reserve(ink.size);
+    glBindTexture(GL_TEXTURE_2D, sheet_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, ink.size.x, ink.size.y, GL_RGBA, GL_UNSIGNED_BYTE, ink.pixels.data());
+    sprite.onSheet_ = at + 1 - Int2(sprite.Ink().position);
+    sprite.edition_ = edition_;
+  }
+  return {sheet_, sprite.onSheet_, Vec2(kSide)};
+}
+
+Atlas::Place Atlas::PlaceAlone(Sprite& sprite) {
+  const auto [entry, isNew] = large_.try_emplace(sprite.weak_from_this());
+  if (isNew) Allocate(entry->second, sprite.Pixels().size, sprite.Pixels().pixels.data());
+  return {entry->second, Vec2(0), sprite.Size()};
+}
+
+Int2 Atlas::Reserve(Int2 size) {
+  const int height = ShelfHeight(size);
+  auto shelf = std::ranges::find_if(
+      shelves_, [&](const Shelf& open) { return open.height == height && open.next.x + size.x <= kSide; });
+  if (shelf == shelves_.end()) {
+    shelf = shelves_.insert(shelf, {{0, usedHeight_}, height});
+    usedHeight_ += height;
+  }
+  return std::exchange(shelf->next, shelf->next + Int2(size.x, 0));
+}
+
+void Atlas::Sweep() {
+  std::erase_if(large_, [](const auto& entry) { return entry.first.expired(); });
+}
+
+}  // namespace plummet::ui

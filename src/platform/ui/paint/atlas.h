@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/render/gpu/gl.h"
+#include "platform/ui/paint/sprite.h"
+
+namespace plummet::ui {
+
+// Sprites in graphics memory. The small ones share one sheet, so that they are drawn together; when it is
+// full it starts over, and those still in use come back as they are drawn. A large one has its own texture.
+class Atlas {
+ public:
+  // Where a sprite's pixels are.
+  struct Place {
+    GLuint texture = 0;
+    Vec2 origin{0};
+    Vec2 textureSize{1};
+
+    Vec2 Uv(Vec2 pixel) const { return (origin + pixel) / textureSize; }
+  };
+
+  Atlas();
+
+  // False when placing the sprite would start the sheet over, so that all waiting to be drawn must go first.
+  bool HasRoomFor(const Sprite& sprite) const;
+  Place PlaceOf(Sprite& sprite);
+  // Frees the textures of large sprites that are gone.
+  void Sweep();
+
+ private:
+  static constexpr int kSide = 2048;
+
+  struct Shelf {
+    Int2 next;
+    int height;
+  };
+
+  static bool IsLarge(const Sprite& sprite);
+  Place PlaceAlone(Sprite& sprite);
+  Int2 Reserve(Int2 size);
+
+  gl::TextureName sheet_;
+  int edition_ = 1;
+  std::vector<Shelf> shelves_;
+  int usedHeight_ = 0;
+  std::map<std::weak_ptr<Sprite>, gl::TextureName, std::owner_less<>> large_;
+};
+
+}  // namespace plummet::ui

@@ -1,0 +1,99 @@
+#include "platform/ui/paint/drawing.h"
+
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/core/log.h"
+
+namespace plummet::ui {
+namespace {
+
+constexpr size_t kKeptSizes = 8;
+constexpr float kLargestSide = 2048;
+// A picture stretched along one axis is made finer by no more than this.
+constexpr float kMostExcess = 2;
+
+// The numbers of an attribute of the root element; zeros when it is absent.
+Vec4 RootNumbers(const std::string& svg, const std::string& attribute) {
+  const size_t root = svg.find("<svg");
+  const size_t end = svg.find('>', root);
+  size_t at = root;
+  do {
+    at = root == svg.npos ? root : svg.find(attribute + "=", at + 1);
+  } while (at < end && svg[at - 1] > ' ');
+  Vec4 numbers(0);
+  if (at >= end) return numbers;
+  std::istringstream(svg.substr(at + attribute.size() + 2, end - at)) >> numbers.x >> numbers.y >> numbers.z >> numbers.w;
+  return numbers;
+}
+
+Int2 Pixels(Vec2 size, float scale) { return glm::max(Int2(glm::round(size * scale)), 1); }
+
+void LayOver(Image& under, const Image& over) {
+  const Int2 corner = (under.size - over.size) / 2;
+  for (int y = 0; y < over.size.y; ++y) {
+    const Pixel* from = &over.pixels[y * over.size.x];
+    Pixel* to = &under.At(corner + Int2(0, y));
+    for (int x = 0; x < over.size.x; ++x, ++from, ++to) {
+      const unsigned rest = 255 - from->a;
+      if (rest == 255) continue;
+      to->r = from->r + to->r * rest / 255;
+      to->g = from->g + to->g * rest / 255;
+      to->b = from->b + to->b * rest / 255;
+      to->a = from->a + to->a * rest / 255;
+    }
+  }
+}
+
+}  // namespace
+
+Drawing::Drawing(std::string url, std::vector<std::string> documents) : url_(std::move(url)) {
+  for (std::string& svg : documents) {
+    const Vec2 size{RootNumbers(svg, "width").x, RootNumbers(svg, "height").x};
+    if (!(size.x >= 1 && size.y >= 1)) throw std::runtime_error("an SVG needs a width and a height");
+    if (layers_.empty()) slice_ = glm::max(RootNumbers(svg, "data-slice"), 0.0f);
+    size_ = glm::max(size_, size);
+    layers_.push_back({std::move(svg), size});
+  }
+}
+
+std::shared_ptr<Sprite> Drawing::SpriteFor(Vec2 box, float density) {
+  const Vec2 stretch = IsSliced() ? Vec2(1) : box / size_;
+  const auto [least, most] = std::minmax(stretch.x, stretch.y);
+  const float scale = std::min(density * std::min(most, least * kMostExcess), kLargestSide / std::max(size_.x, size_.y));
+  const Int2 key = Pixels(size_, scale);
+  for (const auto& [size, sprite] : sprites_) {
+    if (size == key) return sprite;
+  }
+
+  Image image = Rasterise(scale);
+  Vec4 slice = glm::ceil(slice_ * scale);
+  for (const int axis : {0, 1}) {
+    // At least one pixel is left to stretch.
+    const float room = std::max(image.size[axis] - 1, 0);
+    slice[axis] = std::min(slice[axis], room);
+    slice[axis + 2] = std::min(slice[axis + 2], room - slice[axis]);
+  }
+  if (sprites_.size() == kKeptSizes) sprites_.pop_front();
+  return sprites_.emplace_back(key, std::make_shared<Sprite>(std::move(image), slice)).second;
+}
+
+Image Drawing::Rasterise(float scale) const try {
+  std::vector<Image> images;
+  Int2 size(0);
+  for (const Layer& layer : layers_) {
+    images.push_back(Image::DecodeSvg(layer.svg, Pixels(layer.size, scale)));
+    images.back().Premultiply();
+    size = glm::max(size, images.back().size);
+  }
+  if (images.size() == 1) return std::move(images.front());
+  Image all(size);
+  for (const Image& image : images) LayOver(all, image);
+  return all;
+} catch (const std::runtime_error& failure) {
+  LogError(url_ + ": " + failure.what());
+  return {};
+}
+
+}  // namespace plummet::ui

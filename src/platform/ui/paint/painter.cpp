@@ -1,0 +1,129 @@
+#include "platform/ui/paint/painter.h"
+
+#include <algorithm>
+
+#include "platform/core/application.h"
+#include "platform/ui/paint/atlas.h"
+
+namespace plummet::ui {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 inUv;
+layout(location = 2) in vec4 inColor;
+out vec2 uv;
+out vec4 color;
+void main() { uv = inUv; color = inColor; gl_Position = vec4(position, 0.0, 1.0); })";
+
+constexpr std::string_view kPlainShader = R"(
+in vec4 color;
+out vec4 result;
+void main() { result = color; })";
+
+constexpr std::string_view kSpriteShader = R"(
+uniform sampler2D sheet;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() { result = texture(sheet, uv) * color; })";
+
+struct Vertex {
+  Vec2 position;
+  Vec2 uv;
+  Vec4 color;
+};
+
+// What the polygons of one call have in common.
+struct Run {
+  GLuint texture = 0;
+  bool exact = false;
+  bool blended = false;
+  Rect clip;
+
+  bool operator==(const Run&) const = default;
+};
+
+void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
+
+void Scissor(const Rect& clip) {
+  const Int2 screen = Application::Get().screenSize;
+  const Int2 first = glm::round(clip.position), end = glm::round(clip.End());
+  Switch(GL_SCISSOR_TEST, first != Int2(0) || end != screen);
+  glScissor(first.x, screen.y - end.y, end.x - first.x, end.y - first.y);
+}
+
+}  // namespace
+
+struct Painter::Gpu {
+  Gpu() {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    gl::Attribute(0, 2, sizeof(Vertex), offsetof(Vertex, position));
+    gl::Attribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::Attribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+      glSamplerParameteri(unfiltered, filter, GL_NEAREST);
+    }
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+      glSamplerParameteri(unfiltered, wrap, GL_CLAMP_TO_EDGE);
+    }
+  }
+
+  void Flush() {
+    if (vertices.empty()) return;
+    (run.texture ? spriteProgram : plainProgram).Use();
+    glBindTexture(GL_TEXTURE_2D, run.texture);
+    glBindSampler(0, run.exact ? GLuint{unfiltered} : 0);
+    Switch(GL_BLEND, run.blended);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Scissor(run.clip);
+    glBindVertexArray(layout);
+    gl::Fill(GL_ARRAY_BUFFER, buffer, vertices);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    vertices.clear();
+  }
+
+  gl::Program plainProgram{kVertexShader, kPlainShader};
+  gl::Program spriteProgram{kVertexShader, kSpriteShader};
+  gl::VertexArray layout;
+  gl::Buffer buffer;
+  gl::Object<glGenSamplers, glDeleteSamplers> unfiltered;
+  Atlas atlas;
+  Run run;
+  std::vector<Vertex> vertices;
+};
+
+Painter::Painter() : gpu_(std::make_unique<Gpu>()) {}
+Painter::~Painter() = default;
+
+void Painter::Add(std::span<const Corner> polygon, Sprite* sprite, bool exact, const Rect& clip) {
+  if (sprite && !gpu_->atlas.HasRoomFor(*sprite)) gpu_->Flush();
+  const Atlas::Place place = sprite ? gpu_->atlas.PlaceOf(*sprite) : Atlas::Place{};
+  const bool opaque = (!sprite || sprite->IsOpaque()) &&
+                      std::ranges::all_of(polygon, [](const Corner& corner) { return corner.color.w >= 1; });
+  const Run run{place.texture, exact, !opaque, clip};
+  if (run != gpu_->run) gpu_->Flush();
+  gpu_->run = run;
+
+  const Vec2 toClip = Vec2(2, -2) / Vec2(Application::Get().screenSize);
+  for (size_t last = 2; last < polygon.size(); ++last) {
+    for (const size_t i : {size_t{0}, last - 1, last}) {
+      gpu_->vertices.push_back({polygon[i].at * toClip + Vec2(-1, 1), place.Uv(polygon[i].pixel), polygon[i].color});
+    }
+  }
+}
+
+void Painter::Yield(const Rect& clip) {
+  gpu_->Flush();
+  glBindSampler(0, 0);
+  glDisable(GL_BLEND);
+  Scissor(clip);
+}
+
+void Painter::Finish() {
+  Yield({Vec2(0), Application::Get().screenSize});
+  gpu_->atlas.Sweep();
+}
+
+}  // namespace plummet::ui

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/core/color.h"
+#include "platform/render/image.h"
+
+namespace plummet::ui {
+
+// Two colours, at the top and at the bottom of a box.
+struct Shade {
+  Shade(Color color = kWhite) : top(color), bottom(color) {}
+  Shade(Color top, Color bottom) : top(top), bottom(bottom) {}
+
+  Color top;
+  Color bottom;
+};
+
+// The UI's gray for a colour, premultiplied or not.
+Vec3 GrayOf(Vec3 color);
+
+// Premultiplied pixels made for the size at which they are shown, with what the painter needs to know to
+// touch as few pixels of the screen as it can.
+class Sprite : public std::enable_shared_from_this<Sprite> {
+ public:
+  // `slice` is the pixels at the left, top, right and bottom that are not stretched.
+  explicit Sprite(Image image, Vec4 slice = Vec4(0));
+
+  const Image& Pixels() const { return image_; }
+  Vec2 Size() const { return image_.size; }
+  Vec4 Slice() const { return slice_; }
+  bool IsSliced() const { return slice_ != Vec4(0); }
+  // The part outside which all is clear.
+  const Rect& Ink() const { return ink_; }
+  bool IsOpaque() const { return opaque_; }
+  // The premultiplied colours of the part between the slices, if a plain gradient can stand for it.
+  const std::optional<Shade>& PlainMiddle() const { return plainMiddle_; }
+
+  // Made on first use, so that the shader need know neither: in gray, and white wherever this is clear.
+  Sprite& Grayed();
+  Sprite& Inverse();
+
+ private:
+  friend class Atlas;
+
+  void FindInk();
+  void FindPlainMiddle();
+  Sprite& Variant(std::shared_ptr<Sprite>& kept, Pixel (*change)(Pixel));
+
+  Image image_;
+  Vec4 slice_;
+  Rect ink_;
+  bool opaque_ = false;
+  std::optional<Shade> plainMiddle_;
+  std::shared_ptr<Sprite> grayed_;
+  std::shared_ptr<Sprite> inverse_;
+  // Where its pixel (0, 0) is on the atlas's sheet, as long as that has this edition.
+  Int2 onSheet_{0};
+  int edition_ = 0;
+};
+
+}  // namespace plummet::ui
