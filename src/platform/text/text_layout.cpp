@@ -24,8 +24,6 @@ constexpr float kSplitsWordsBelow = 0.6f;
 constexpr float kSmallest = 0.1f;
 constexpr float kSlack = 0.01f;
 
-float Share(Align align) { return align == Align::Start ? 0 : align == Align::Center ? 0.5f : 1; }
-
 // Measures a text once, in ems, so that trying another size costs no shaping.
 class Typesetter {
  public:
@@ -44,7 +42,7 @@ class Typesetter {
 
   TextLayout Place() {
     layout_.size = Size();
-    const float top = (box_.y - layout_.size.y) * Share(style_.verticalAlign);
+    const float top = (box_.y - layout_.size.y) * ShareOf(style_.verticalAlign);
     float middle = top + Em() * kLineHeight / 2;
     for (const LineSpan& line : lines_) {
       PlaceLine(line, middle);
@@ -100,7 +98,7 @@ class Typesetter {
   }
 
   void PlaceLine(const LineSpan& line, float middle) {
-    const float left = Margin() + (box_.x - 2 * Margin() - line.width * Em()) * Share(style_.align);
+    const float left = Margin() + (box_.x - 2 * Margin() - line.width * Em()) * ShareOf(style_.align);
     float x = left;
     const auto glyphs = Glyphs(line);
     for (const ShapedGlyph& glyph : *glyphs) {

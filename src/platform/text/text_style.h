@@ -7,6 +7,9 @@ namespace plummet {
 // Start is the left or the top in every language.
 enum class Align { Start, Center, End };
 
+// How much of the spare room goes before what is aligned.
+constexpr float ShareOf(Align align) { return static_cast<int>(align) * 0.5f; }
+
 // How a text looks. Lengths are in the units of its box.
 struct TextStyle {
   float fontSize = 40;

@@ -26,8 +26,6 @@ class Controller : public Tracked {
   Signal<> changed;
 
  private:
-  friend class Panel;
-
   std::string name_;
   std::vector<std::string> pages_;
   int index_ = 0;

@@ -62,6 +62,7 @@ class Stage {
   // Takes a widget from its owner, be that a parent or the stage.
   static std::unique_ptr<Widget> Take(Widget& widget);
   static void Collect(Widget& widget, std::vector<Widget*>& all);
+  static std::vector<Widget*> AllWidgets();
   void Fit();
 
   Panel root_;

@@ -38,7 +38,7 @@ class Transition : public Tracked {
   void OnStageEntered();
   void Rewind();
   void Advance(float seconds);
-  void Show();
+  void Show(size_t index);
 
   std::shared_ptr<const TransitionLayout> layout_;
   std::vector<Track> tracks_;

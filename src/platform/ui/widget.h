@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -141,7 +142,7 @@ class Widget : public Tracked {
   // Is called before those added with On.
   void OnFirst(Event event, Owner owner, Listener listener);
   void Off(Event event, Owner owner);
-  // Calls its listeners; Bubble goes on with each ancestor's until one stops it.
+  // Emit calls its listeners; Bubble goes on with each ancestor's until one stops it.
   void Emit(Event event, EventInfo info = {});
   void Bubble(Event event, EventInfo info = {});
 
@@ -164,11 +165,14 @@ class Widget : public Tracked {
   virtual void DisposeContent() {}
   // Whether its size changed within the last few frames.
   bool IsResizing() const;
+  // Whether anybody listens through On.
+  bool IsListenedTo(Event event) const;
 
  private:
   friend class Builder;
   friend class Panel;
   friend class Stage;
+  friend class Touches;
 
   struct Listeners {
     Signal<EventInfo&> first;
@@ -180,6 +184,7 @@ class Widget : public Tracked {
   void Answer(Relation relation, Vec2 change);
   void Deliver(Event event, EventInfo& info);
   void TellParent();
+  void HideForPage(bool hide);
 
   std::string url_;
   Panel* parent_ = nullptr;

@@ -93,7 +93,7 @@ Rect Overlap(const Rect& a, const Rect& b) {
   return {first, glm::max(glm::min(a.End(), b.End()) - first, Vec2(0))};
 }
 
-bool Brush::CanSee(const Rect& box) const { return !IsEmpty(Overlap(toScreen.Around(box), clip)); }
+bool Brush::CanSee(const Rect& box) const { return !painter || !IsEmpty(Overlap(toScreen.Around(box), clip)); }
 
 Brush Brush::Within(const Rect& pixels) const {
   Brush held = *this;

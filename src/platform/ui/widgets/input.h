@@ -8,7 +8,6 @@ namespace plummet::ui {
 // Submit and, for the player's edits only, Changed.
 class Input : public Text {
  public:
-  Input();
   std::string_view Kind() const override { return "input"; }
 
   // In characters; 0 is no limit.

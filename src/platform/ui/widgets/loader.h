@@ -19,6 +19,7 @@ class Loader : public Panel {
   // Null while it is empty.
   Widget* Content() const { return content_.Get(); }
 
+  LoaderFit Fit() const { return fit_; }
   void SetFit(LoaderFit fit);
 
  protected:

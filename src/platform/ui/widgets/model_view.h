@@ -10,20 +10,19 @@ namespace plummet::ui {
 // up, so the centre is (width / 2, -height / 2, 0).
 class ModelView : public Widget {
  public:
-  // The layer that its objects are put on, which no camera draws.
-  static constexpr int kLayer = 5;
-
   std::string_view Kind() const override { return "model"; }
 
-  // The object is destroyed when it is replaced and when the widget is disposed.
+  // Takes the object out of the world, keeping its local placement. It is destroyed when it is replaced and
+  // when the widget is disposed.
   void SetModel(SceneObject* model);
   SceneObject* Model() const { return model_.Get(); }
 
  protected:
   void Paint(const Brush& brush) override;
-  void DisposeContent() override { SetModel(nullptr); }
+  void DisposeContent() override;
 
  private:
+  Handle<SceneObject> stage_;
   Handle<SceneObject> model_;
 };
 

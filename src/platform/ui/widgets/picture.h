@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/core/color.h"
-#include "platform/ui/paint/sprite_slot.h"
 #include "platform/ui/widget.h"
 
 namespace plummet {
@@ -13,6 +12,7 @@ class Material;
 namespace plummet::ui {
 
 class Drawing;
+class Sprite;
 
 // The way in which a picture is uncovered as its fill amount grows.
 enum class Fill { None, Right, Left, Up, Down, Clockwise };
@@ -46,7 +46,7 @@ class Picture : public Widget {
 
  private:
   std::shared_ptr<Drawing> drawing_;
-  SpriteSlot sprite_;
+  std::shared_ptr<Sprite> sprite_;
   std::shared_ptr<Material> material_;
   float amount_ = 1;
 };

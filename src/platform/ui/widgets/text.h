@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/text/text_style.h"
-#include "platform/ui/paint/sprite_slot.h"
 #include "platform/ui/widget.h"
 
 namespace plummet {
@@ -15,11 +14,13 @@ struct TextLayout;
 
 namespace plummet::ui {
 
+class Sprite;
+
 // What gives way when a text and its box disagree: the letters, the box's width, or the box's height.
 enum class TextFit { Shrink, Grow, Height };
 
-// Shaped text in a box. "{name=default}" in it is a variable, and markup counts only when it is rich. Only
-// a rich text's links and an input take touches; elsewhere they pass through.
+// Shaped text in a box. "{name=default}" in it is a variable, and markup counts only when it is rich. Touches
+// pass through it, except on a link or when it has a click listener.
 class Text : public Widget {
  public:
   Text();
@@ -63,6 +64,8 @@ class Text : public Widget {
   void OnResized(Vec2 change) override;
 
  private:
+  friend class Stage;
+
   struct Variable {
     std::string value;
     bool isMarkup = false;
@@ -71,6 +74,7 @@ class Text : public Widget {
 
   Text& Assign(const std::string& name, Variable variable);
   std::string Substituted() const;
+  void PaintPictures(const Brush& brush);
   const std::string* LinkAt(Vec2 local);
 
   std::string text_;
@@ -79,7 +83,8 @@ class Text : public Widget {
   TextFit fit_ = TextFit::Shrink;
   bool rich_ = false;
   std::unique_ptr<TextLayout> layout_;
-  SpriteSlot sprite_;
+  std::shared_ptr<Sprite> sprite_;
+  float spriteDensity_ = 0;
   Vec2 spriteCorner_{0};
 };
 

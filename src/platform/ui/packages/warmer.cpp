@@ -1,0 +1,61 @@
+#include "platform/ui/packages/warmer.h"
+
+#include <algorithm>
+
+#include "platform/ui/packages/builder.h"
+#include "platform/ui/paint/brush.h"
+
+namespace plummet::ui {
+namespace {
+
+constexpr size_t kWidgetsPerStep = 3;
+
+void CollectLeaves(Widget& widget, std::vector<Widget*>& leaves) {
+  const Panel* panel = widget.As<Panel>();
+  if (!panel) return leaves.push_back(&widget);
+  for (Widget* child : panel->Children()) CollectLeaves(*child, leaves);
+}
+
+float DensityInside(const Panel* panel, float rootDensity) {
+  if (!panel) return rootDensity;
+  return DensityInside(panel->Parent(), rootDensity) * std::max(std::abs(panel->Scale().x), std::abs(panel->Scale().y));
+}
+
+}  // namespace
+
+void Warmer::Add(const Package& package) {
+  if (!packages_.insert(package.name).second) return;
+  // A component with another name is opened by that name.
+  std::set<std::string> renamed;
+  for (const auto& [name, recipe] : package.recipes) {
+    const bool isComponent = recipe.from.size() == 1 && package.FileOf(recipe.from[0]).ends_with(".json");
+    if (isComponent && renamed.insert(recipe.from[0]).second) waiting_.push_back(Packages::Url(package.name, name));
+  }
+  for (const std::string& file : package.files) {
+    const std::string item = file.substr(0, file.rfind('.'));
+    if (file.ends_with(".json") && !renamed.contains(item)) waiting_.push_back(Packages::Url(package.name, item));
+  }
+}
+
+void Warmer::Step(float density) {
+  if (waiting_.empty() || PaintNext(waiting_.front(), density)) return;
+  waiting_.pop_front();
+  painted_ = 0;
+}
+
+bool Warmer::PaintNext(const std::string& url, float density) try {
+  Widget& component = Builder(true).Build(Catalogue::Get().ItemAt(url));
+  std::vector<Widget*> leaves;
+  CollectLeaves(component, leaves);
+  for (const size_t end = std::min(painted_ + kWidgetsPerStep, leaves.size()); painted_ < end; ++painted_) {
+    Widget& leaf = *leaves[painted_];
+    leaf.Draw({.density = DensityInside(leaf.Parent(), density)});
+  }
+  component.Dispose();
+  return painted_ < leaves.size();
+} catch (const std::runtime_error&) {
+  // A file that only serves as part of others cannot be built alone, and a real fault shows when it is opened.
+  return false;
+}
+
+}  // namespace plummet::ui

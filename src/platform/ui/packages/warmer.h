@@ -1,0 +1,28 @@
+#pragma once
+
+#include <deque>
+#include <set>
+#include <string>
+
+namespace plummet::ui {
+
+struct Package;
+
+// Paints components for nobody, a few widgets at a time, which leaves their layouts, pictures and letters in
+// the caches. It keeps no widget from one step to the next.
+class Warmer {
+ public:
+  void Add(const Package& package);
+  // `density` is the root's.
+  void Step(float density);
+
+ private:
+  // False once the component has no widgets left.
+  bool PaintNext(const std::string& url, float density);
+
+  std::set<std::string> packages_;
+  std::deque<std::string> waiting_;
+  size_t painted_ = 0;
+};
+
+}  // namespace plummet::ui

@@ -1,0 +1,148 @@
+#include "platform/ui/stage.h"
+
+#include <algorithm>
+
+#include "platform/text/fonts.h"
+#include "platform/ui/packages/warmer.h"
+#include "platform/ui/paint/brush.h"
+#include "platform/ui/paint/painter.h"
+#include "platform/ui/stage/touches.h"
+#include "platform/ui/widgets/input.h"
+
+namespace plummet::ui {
+namespace {
+
+void DrawTree(Panel& tree) {
+  if (tree.ChildCount() == 0) return;
+  Painter& painter = Painter::Get();
+  Guarded([&] { tree.Draw({.painter = &painter, .clip = {Vec2(0), Application::Get().screenSize}}); });
+  painter.Finish();
+}
+
+bool CanTakeKeyboard(const Widget& input) {
+  for (const Widget* widget = &input; widget; widget = widget->Parent()) {
+    if (!widget->focusable || !widget->IsShown()) return false;
+  }
+  return input.IsOnStage();
+}
+
+}  // namespace
+
+Widget& Adopt(std::unique_ptr<Widget> widget) {
+  Widget& adopted = *widget;
+  Stage::Keep(std::move(widget));
+  return adopted;
+}
+
+Stage::Stage() {
+  root_.name = "Root";
+  backdrop_.name = "Backdrop";
+  root_.onStage_ = backdrop_.onStage_ = true;
+}
+
+Stage::~Stage() = default;
+
+Stage& Stage::Get() {
+  Stage& stage = Single<Stage>();
+  if (stage.fittedTo_ != Application::Get().screenSize) stage.Fit();
+  return stage;
+}
+
+void Stage::Fit() {
+  fittedTo_ = Application::Get().screenSize;
+  const Vec2 window = glm::max(fittedTo_, 1);
+  const float scale = std::min(window.x / designSize_.x, window.y / designSize_.y);
+  for (Panel* tree : {&root_, &backdrop_}) {
+    tree->scale_ = Vec2(scale);
+    tree->SetSize(glm::ceil(window / scale - 0.01f));
+  }
+}
+
+Panel& Stage::Root() { return Get().root_; }
+Panel& Stage::Backdrop() { return Get().backdrop_; }
+
+void Stage::SetDesignSize(Vec2 size) {
+  Get().designSize_ = size;
+  Get().Fit();
+}
+
+void Stage::Keep(std::unique_ptr<Widget> widget) {
+  Widget* key = widget.get();
+  Get().parentless_[key] = std::move(widget);
+}
+
+std::unique_ptr<Widget> Stage::Take(Widget& widget) {
+  if (widget.parent_) {
+    widget.pin_ = Relation::None;
+    return widget.parent_->Release(widget);
+  }
+  auto kept = Get().parentless_.extract(&widget);
+  if (!kept) throw std::logic_error("The widget \"" + widget.name + "\" did not come from ui::Make");
+  return std::move(kept.mapped());
+}
+
+void Stage::Collect(Widget& widget, std::vector<Widget*>& all) {
+  all.push_back(&widget);
+  if (const Panel* panel = widget.As<Panel>()) {
+    for (const auto& child : panel->children_) Collect(*child, all);
+  }
+}
+
+std::vector<Widget*> Stage::AllWidgets() {
+  std::vector<Widget*> all;
+  Collect(Backdrop(), all);
+  Collect(Root(), all);
+  for (const auto& [widget, owned] : Get().parentless_) Collect(*widget, all);
+  return all;
+}
+
+int Stage::CountWidgets() { return static_cast<int>(AllWidgets().size()); }
+
+Widget* Stage::WidgetAt(Vec2 pixels) {
+  Panel& root = Root();
+  return root.touchable && root.IsShown() ? root.HitTest(root.ScreenToLocal(pixels)) : nullptr;
+}
+
+bool Stage::Touch(const PointerEvent& event) { return Touches::Get().Deliver(event); }
+
+Input* Stage::Focused() { return static_cast<Input*>(Get().focused_.Get()); }
+
+void Stage::Focus(Input* input) {
+  if (input && !CanTakeKeyboard(*input)) input = nullptr;
+  Input* before = Focused();
+  if (input == before) return;
+  Get().focused_ = input;
+  if (before) before->Emit(Event::FocusOut);
+  if (input) input->Emit(Event::FocusIn);
+}
+
+const std::string& Stage::DefaultFont() { return Fonts::Get().Family(); }
+
+void Stage::SetDefaultFont(const std::string& family) {
+  Fonts::Get().SetFamily(family);
+  for (Widget* widget : AllWidgets()) {
+    if (Text* text = widget->As<Text>()) text->Invalidate();
+  }
+}
+
+void Stage::Update(float seconds) {
+  Focus(Focused());
+  std::vector<Widget*> all;
+  Collect(Backdrop(), all);
+  Collect(Root(), all);
+  for (Widget* widget : all) {
+    Guarded([&] {
+      if (widget->onStage_) widget->Advance(seconds);
+      if (widget->onStage_) widget->OnUpdate();
+    });
+  }
+}
+
+void Stage::DrawBackdrop() { DrawTree(Backdrop()); }
+
+void Stage::Draw() {
+  DrawTree(Root());
+  Single<Warmer>().Step(Root().Scale().x);
+}
+
+}  // namespace plummet::ui
