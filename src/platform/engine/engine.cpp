@@ -14,6 +14,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/stage.h"
 
 namespace plummet {
 
@@ -55,6 +56,7 @@ void Engine::Frame(float seconds) {
   ResumeRoutines();
   AdvanceTweens(seconds);
   World::Get().RunLateUpdates();
+  ui::Stage::Update(seconds);
   UpdateVisibility();
   AudioListener::Update(seconds);
   FreeDestroyed();
@@ -62,7 +64,9 @@ void Engine::Frame(float seconds) {
 
 void Engine::Paint() {
   Display::Get().Clear();
+  ui::Stage::DrawBackdrop();
   DrawCameras();
+  ui::Stage::Draw();
 }
 
 void Engine::Draw() {
@@ -85,7 +89,8 @@ void Engine::DeliverTouches() {
   for (const PointerEvent& event : std::exchange(touches_, {})) {
     pointer.position = event.position;
     if (event.kind != PointerEvent::Kind::Move) pointer.isDown = event.kind == PointerEvent::Kind::Down;
-    if (event.kind == PointerEvent::Kind::Down) picks.Press(event.position);
+    const bool reachesScene = ui::Stage::Touch(event);
+    if (event.kind == PointerEvent::Kind::Down && reachesScene) picks.Press(event.position);
     if (event.kind == PointerEvent::Kind::Up) picks.Release();
   }
 }

@@ -13,6 +13,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/sun_light.h"
 #include "platform/scene/templates.h"
+#include "platform/ui/scene_panel.h"
 
 namespace plummet {
 
@@ -25,6 +26,7 @@ void RegisterEngineComponents() {
   Templates::Register<ParticleEmitter>("ParticleEmitter");
   Templates::Register<RigidBody>("RigidBody");
   Templates::Register<ShatterScheduler>("ShatterScheduler");
+  Templates::Register<ui::ScenePanel>("ScenePanel");
   Templates::Register<SpriteRenderer>("SpriteRenderer");
   Templates::Register<SunLight>("SunLight");
   Templates::Register<TrailRenderer>("TrailRenderer");
