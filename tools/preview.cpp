@@ -1,9 +1,9 @@
 // Draws one UI item over a coloured backdrop, for whoever is writing a layout.
 
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "platform/engine/engine.h"
@@ -75,10 +75,14 @@ int main(int argc, char** argv) {
   CLI::App app("Draws one UI item to a PNG file.");
   app.add_option("item", request.item, "Package/item")->required();
   app.add_option("file", request.file, "The picture to write")->required();
-  app.add_option("--size", request.size, "The window, as WxH")->delimiter('x')->expected(2)->check(CLI::Range(1, 4096));
+  app.add_option("--size", request.size, "The window, as WxH")
+      ->delimiter('x')
+      ->expected(2)
+      ->check(CLI::Range(1, 4096));
   app.add_option("--page", request.pages, "[child.]controller=page")->allow_extra_args(false);
   app.add_option("--text", request.texts, "child=text")->allow_extra_args(false);
-  app.add_option("--add", request.rows, "child=Package/item: puts an item into a list")->allow_extra_args(false);
+  app.add_option("--add", request.rows, "child=Package/item: puts an item into a list")
+      ->allow_extra_args(false);
   app.add_option("--backdrop", request.backdrop, "A colour");
   app.add_option("--time", request.seconds, "Seconds that pass before the picture is taken");
   CLI11_PARSE(app, argc, argv);

@@ -37,7 +37,8 @@ std::vector<ui::Widget*> FindAllShown(std::string_view path) {
 
 ui::Widget* FindShown(std::string_view path) {
   const std::vector<ui::Widget*> all = FindAllShown(path);
-  const auto reached = std::find_if(all.rbegin(), all.rend(), [](ui::Widget* widget) { return IsReachable(*widget); });
+  const auto reached =
+      std::find_if(all.rbegin(), all.rend(), [](ui::Widget* widget) { return IsReachable(*widget); });
   return reached != all.rend() ? *reached : all.empty() ? nullptr : all.back();
 }
 

@@ -41,11 +41,14 @@ Json Describe(ui::Widget& widget) {
 
 Json DescribeUi() { return Describe(ui::Stage::Root()); }
 
-std::string NameInTree(const ui::Widget& widget) { return widget.name.empty() ? widget.ItemName() : widget.name; }
+std::string NameInTree(const ui::Widget& widget) {
+  return widget.name.empty() ? widget.ItemName() : widget.name;
+}
 
 bool IsReachable(const ui::Widget& widget) {
   const Vec2 center = widget.ScreenBox().Center();
-  const ui::Widget* hit = Rect{Vec2(0), Application::Get().screenSize}.Contains(center) ? ui::Stage::WidgetAt(center) : nullptr;
+  const ui::Widget* hit =
+      Rect{Vec2(0), Application::Get().screenSize}.Contains(center) ? ui::Stage::WidgetAt(center) : nullptr;
   return hit && hit->IsInside(widget);
 }
 

@@ -53,8 +53,8 @@ bool IsDeepInside(const Mask& mask, int x, int y) {
 
 }  // namespace
 
-// Each pixel on the shape's edge stamps a disc, as much smaller as the pixel is uncovered. Stroking the curves
-// instead leaves pinholes wherever a letter's eye is narrower than the line.
+// Each pixel on the shape's edge stamps a disc, as much smaller as the pixel is uncovered. Stroking the
+// curves instead leaves pinholes wherever a letter's eye is narrower than the line.
 Mask Mask::Grown(float radius) const {
   const int reach = static_cast<int>(std::ceil(radius));
   const int side = 2 * reach + 1;

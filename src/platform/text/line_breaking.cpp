@@ -20,7 +20,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
 }
 
 // Where the line that begins at `begin` ends, spaces included.
-LineSpan FillLine(std::u32string_view letters, const std::vector<float>& advances, size_t begin, float width) {
+LineSpan FillLine(std::u32string_view letters, const std::vector<float>& advances, size_t begin,
+                  float width) {
   size_t lastBreak = begin;
   float used = 0;
   size_t at = begin;
@@ -35,7 +36,8 @@ LineSpan FillLine(std::u32string_view letters, const std::vector<float>& advance
 
 }  // namespace
 
-std::vector<LineSpan> BreakLines(std::u32string_view letters, const std::vector<float>& advances, float width) {
+std::vector<LineSpan> BreakLines(std::u32string_view letters, const std::vector<float>& advances,
+                                 float width) {
   std::vector<LineSpan> lines;
   for (size_t begin = 0; begin <= letters.size();) {
     LineSpan line = FillLine(letters, advances, begin, width);

@@ -16,6 +16,7 @@ struct LineSpan {
 
 // Fills lines of at most `width`, breaking at line feeds, after spaces and hyphens, and between Chinese
 // letters. There is one advance for each letter, and always at least one line.
-std::vector<LineSpan> BreakLines(std::u32string_view letters, const std::vector<float>& advances, float width);
+std::vector<LineSpan> BreakLines(std::u32string_view letters, const std::vector<float>& advances,
+                                 float width);
 
 }  // namespace plummet

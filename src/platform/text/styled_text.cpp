@@ -34,7 +34,8 @@ class MarkupReader {
   StyledText Read() {
     while (!rest_.empty()) {
       if (ReadTag()) continue;
-      if (rest_.size() > 1 && rest_[0] == '\\' && kSpecial.find(rest_[1]) != kSpecial.npos) rest_.remove_prefix(1);
+      if (rest_.size() > 1 && rest_[0] == '\\' && kSpecial.find(rest_[1]) != kSpecial.npos)
+        rest_.remove_prefix(1);
       const std::string_view letters = rest_.substr(0, rest_.find_first_of(kSpecial, 1));
       text_.Append(DecodeUtf8(letters), {colors_.back(), link_});
       rest_.remove_prefix(letters.size());
@@ -57,7 +58,8 @@ class MarkupReader {
     if (const auto url = Take("[img]", "[/img]")) {
       AddPicture(*url, Vec2(0));
     } else if (const auto tag = Take("<img ", ">")) {
-      AddPicture(Attribute(*tag, "src"), {Length(Attribute(*tag, "width")), Length(Attribute(*tag, "height"))});
+      AddPicture(Attribute(*tag, "src"),
+                 {Length(Attribute(*tag, "width")), Length(Attribute(*tag, "height"))});
     } else if (const auto color = Take("[color=", "]")) {
       colors_.push_back(Color::Parse(*color));
     } else if (Take("[/color]", "")) {

@@ -26,7 +26,8 @@ Stamp UnderlineStamp(const TextLayout::Underline& line, float density, float out
   Mask fill{Int2(0), {Round(line.box.End().x * density) - at.x, Round(line.box.size.y * density)}};
   fill.size = glm::max(fill.size, Int2(0, 1));
   fill.cover.assign(fill.size.x * fill.size.y, 255);
-  return {std::make_shared<GlyphMasks>(GlyphMasks{fill, outline > 0 ? fill.Grown(outline) : Mask{}}), at, line.color};
+  return {std::make_shared<GlyphMasks>(GlyphMasks{fill, outline > 0 ? fill.Grown(outline) : Mask{}}), at,
+          line.color};
 }
 
 std::vector<Stamp> StampsOf(const TextLayout& layout, float density) {
@@ -37,7 +38,8 @@ std::vector<Stamp> StampsOf(const TextLayout& layout, float density) {
     const Vec2 origin = glyph.origin * density;
     const float column = std::floor(origin.x);
     stamps.push_back({MasksOf(glyph.face, glyph.index, em, outline, origin.x - column),
-                      {Round(column), Round(origin.y)}, glyph.color});
+                      {Round(column), Round(origin.y)},
+                      glyph.color});
   }
   for (const auto& line : layout.underlines) stamps.push_back(UnderlineStamp(line, density, outline));
   return stamps;

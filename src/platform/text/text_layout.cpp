@@ -28,7 +28,11 @@ constexpr float kSlack = 0.01f;
 class Typesetter {
  public:
   Typesetter(const StyledText& text, const TextStyle& style, Vec2 box)
-      : text_(text), letters_(text.letters), fullSize_(std::max(style.fontSize, 1.0f)), style_(style), box_(box) {
+      : text_(text),
+        letters_(text.letters),
+        fullSize_(std::max(style.fontSize, 1.0f)),
+        style_(style),
+        box_(box) {
     rightToLeft_ = BeginsRightToLeft(letters_);
     if (std::ranges::any_of(letters_, IsRightToLeft)) pitch_ = kArabicLinePitch;
     advances_.resize(letters_.size());
@@ -60,7 +64,8 @@ class Typesetter {
   }
 
   Vec2 PictureEms(const StyledText::Look& look) const {
-    return look.pictureSize.x > 0 && look.pictureSize.y > 0 ? look.pictureSize / fullSize_ : Vec2(kPictureSize);
+    return look.pictureSize.x > 0 && look.pictureSize.y > 0 ? look.pictureSize / fullSize_
+                                                            : Vec2(kPictureSize);
   }
 
   float Advance(const ShapedGlyph& glyph, const StyledText::Look& look) const {
@@ -83,7 +88,8 @@ class Typesetter {
     layout_.style.fontSize = fullSize_ * scale;
     layout_.style.outline *= scale;
     layout_.style.shadow *= scale;
-    lines_ = BreakLines(letters_, advances_, style_.wrap ? (box_.x + kSlack - 2 * Margin()) / Em() : INFINITY);
+    lines_ =
+        BreakLines(letters_, advances_, style_.wrap ? (box_.x + kSlack - 2 * Margin()) / Em() : INFINITY);
   }
 
   Vec2 Size() const {
@@ -121,7 +127,8 @@ class Typesetter {
     const Vec2 pen{cell.position.x, cell.Center().y + kHalfCapital * Em()};
     layout_.glyphs.push_back({glyph.face, glyph.index, pen + glyph.offset * Em(), color});
     if (look.link || style_.underline) {
-      layout_.underlines.push_back({{pen + Vec2(0, kUnderlineDrop * Em()), {cell.size.x, kUnderlineWidth * Em()}}, color});
+      layout_.underlines.push_back(
+          {{pen + Vec2(0, kUnderlineDrop * Em()), {cell.size.x, kUnderlineWidth * Em()}}, color});
     }
   }
 

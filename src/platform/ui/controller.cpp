@@ -12,7 +12,9 @@ Controller::Controller(std::string name, std::vector<std::string> pages)
   if (pages_.empty()) throw std::runtime_error(fmt::format("The controller \"{}\" has no pages", name_));
 }
 
-bool Controller::HasPage(std::string_view page) const { return std::ranges::find(pages_, page) != pages_.end(); }
+bool Controller::HasPage(std::string_view page) const {
+  return std::ranges::find(pages_, page) != pages_.end();
+}
 
 void Controller::Select(std::string_view page) {
   if (!HasPage(page)) return LogError(fmt::format("The controller \"{}\" has no page \"{}\"", name_, page));

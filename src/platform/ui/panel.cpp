@@ -37,7 +37,8 @@ void Panel::AddAt(Widget& child, int index) {
 }
 
 void Panel::Insert(std::unique_ptr<Widget> child, int index) {
-  const auto peers = std::ranges::equal_range(children_, child->order_, {}, [](auto& other) { return other->order_; });
+  const auto peers =
+      std::ranges::equal_range(children_, child->order_, {}, [](auto& other) { return other->order_; });
   const auto wanted = children_.begin() + std::clamp(index, 0, ChildCount());
   child->parent_ = this;
   children_.insert(std::clamp(wanted, peers.begin(), peers.end()), std::move(child));
@@ -112,11 +113,13 @@ Transition& Panel::GetTransition(std::string_view wanted) const {
 }
 
 Controller& Panel::AddController(std::string controllerName, std::vector<std::string> pages) {
-  return *controllers_.emplace_back(std::make_unique<Controller>(std::move(controllerName), std::move(pages)));
+  return *controllers_.emplace_back(
+      std::make_unique<Controller>(std::move(controllerName), std::move(pages)));
 }
 
 void Panel::ThrowMissing(std::string_view what, std::string_view wanted) const {
-  throw std::runtime_error(fmt::format("{} has no fitting {} \"{}\"", Url().empty() ? '"' + name + '"' : Url(), what, wanted));
+  throw std::runtime_error(
+      fmt::format("{} has no fitting {} \"{}\"", Url().empty() ? '"' + name + '"' : Url(), what, wanted));
 }
 
 Widget* Panel::HitTest(Vec2 local) {
@@ -170,7 +173,8 @@ void Panel::OnResized(Vec2 change) {
   }
 }
 
-// Listeners may add and remove widgets meanwhile, so each child is brought to its parent's state of the moment.
+// Listeners may add and remove widgets meanwhile, so each child is brought to its parent's state of the
+// moment.
 void Panel::SetOnStage(bool onStage) {
   Widget::SetOnStage(onStage);
   for (const auto& transition : transitions_) {

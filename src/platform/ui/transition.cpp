@@ -8,7 +8,8 @@
 
 namespace plummet::ui {
 
-Transition::Transition(Panel& panel, std::shared_ptr<const TransitionLayout> layout) : layout_(std::move(layout)) {
+Transition::Transition(Panel& panel, std::shared_ptr<const TransitionLayout> layout)
+    : layout_(std::move(layout)) {
   for (const TransitionStep& step : layout_->steps) {
     Widget& target = step.to.Target(panel);
     tracks_.push_back({target, step.to.Read(target)});

@@ -35,7 +35,8 @@ void Widget::RemoveFromParent() {
 
 void Widget::Dispose() {
   if (disposed_) return;
-  if (this == &Stage::Root() || this == &Stage::Backdrop()) throw std::logic_error("The stage cannot be disposed");
+  if (this == &Stage::Root() || this == &Stage::Backdrop())
+    throw std::logic_error("The stage cannot be disposed");
   disposed_ = true;
   RemoveFromParent();
   Emit(Event::Disposed);
@@ -49,7 +50,9 @@ void Widget::SetOnStage(bool onStage) {
   Emit(onStage ? Event::AddedToStage : Event::RemovedFromStage);
 }
 
-void Widget::CenterIn(Vec2 parentSize) { SetTopLeft(glm::max(glm::round((parentSize - size_) * 0.5f), 0.0f)); }
+void Widget::CenterIn(Vec2 parentSize) {
+  SetTopLeft(glm::max(glm::round((parentSize - size_) * 0.5f), 0.0f));
+}
 
 void Widget::SetSize(Vec2 size) {
   size = glm::max(size, 0.0f);

@@ -27,15 +27,17 @@ std::unique_ptr<Widget> New() {
 }
 
 constexpr std::pair<std::string_view, std::unique_ptr<Widget> (*)()> kKinds[] = {
-    {"", New<Panel>},         {"panel", New<Panel>},     {"group", New<Group>},          {"label", New<Label>},
-    {"button", New<Button>},  {"shape", New<Shape>},     {"text", New<Text>},            {"input", New<Input>},
-    {"loader", New<Loader>},  {"picture", New<Picture>}, {"progress", New<ProgressBar>}, {"list", New<List>},
-    {"combo", New<ComboBox>}, {"model", New<ModelView>}};
+    {"", New<Panel>},          {"panel", New<Panel>},          {"group", New<Group>},
+    {"label", New<Label>},     {"button", New<Button>},        {"shape", New<Shape>},
+    {"text", New<Text>},       {"input", New<Input>},          {"loader", New<Loader>},
+    {"picture", New<Picture>}, {"progress", New<ProgressBar>}, {"list", New<List>},
+    {"combo", New<ComboBox>},  {"model", New<ModelView>}};
 
 template <class T>
 T& Need(Widget& widget) {
   T* fitting = widget.As<T>();
-  if (!fitting) throw std::runtime_error(fmt::format("\"{}\" cannot be built as a {}", widget.name, widget.Kind()));
+  if (!fitting)
+    throw std::runtime_error(fmt::format("\"{}\" cannot be built as a {}", widget.name, widget.Kind()));
   return *fitting;
 }
 
@@ -47,17 +49,20 @@ Controller& Nearest(Panel* scope, const std::string& name) {
 }
 
 void CheckPage(const Controller& controller, const std::string& page) {
-  if (!controller.HasPage(page)) throw std::runtime_error(fmt::format("\"{}\" has no page \"{}\"", controller.Name(), page));
+  if (!controller.HasPage(page))
+    throw std::runtime_error(fmt::format("\"{}\" has no page \"{}\"", controller.Name(), page));
 }
 
 // Does `update` now and at each change of page, for as long as both live.
 void Gear(Widget& widget, Controller& controller, std::function<void(const std::string& page)> update) {
   update(controller.Page());
-  controller.changed.Connect(widget, [&controller, update = std::move(update)] { update(controller.Page()); });
+  controller.changed.Connect(widget,
+                             [&controller, update = std::move(update)] { update(controller.Page()); });
 }
 
 // Leaving a page puts back what the widget had when it was built.
-void FollowPages(Widget& widget, Controller& controller, const std::map<std::string, Layout::Settings>& pages) {
+void FollowPages(Widget& widget, Controller& controller,
+                 const std::map<std::string, Layout::Settings>& pages) {
   struct Change {
     const Setting* setting;
     Handle<Widget> target;
@@ -71,14 +76,15 @@ void FollowPages(Widget& widget, Controller& controller, const std::map<std::str
       changes[page].push_back({&setting, target, setting.Read(target)});
     }
   }
-  Gear(widget, controller, [changes = std::move(changes), shown = std::string()](const std::string& page) mutable {
-    for (const auto& [setting, target, atRest] : changes[std::exchange(shown, page)]) {
-      if (target) setting->Write(*target, atRest);
-    }
-    for (const Change& change : changes[page]) {
-      if (change.target) change.setting->Write(*change.target, change.setting->value);
-    }
-  });
+  Gear(widget, controller,
+       [changes = std::move(changes), shown = std::string()](const std::string& page) mutable {
+         for (const auto& [setting, target, atRest] : changes[std::exchange(shown, page)]) {
+           if (target) setting->Write(*target, atRest);
+         }
+         for (const Change& change : changes[page]) {
+           if (change.target) change.setting->Write(*change.target, change.setting->value);
+         }
+       });
 }
 
 }  // namespace

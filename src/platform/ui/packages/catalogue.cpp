@@ -8,7 +8,8 @@ namespace {
 
 constexpr int kDeepestRecipe = 16;
 
-void ReadFile(const Package& package, const std::string& name, const Fillings& fillings, Item& item, std::vector<std::string>& layers) {
+void ReadFile(const Package& package, const std::string& name, const Fillings& fillings, Item& item,
+              std::vector<std::string>& layers) {
   const std::string file = package.FileOf(name);
   if (file.empty()) throw std::runtime_error("there is no file for " + Packages::Url(package.name, name));
   std::string text = FilledIn(Resources::Read(Package::Folder(package.name) + "/" + file), fillings);
@@ -75,7 +76,8 @@ Item Catalogue::Load(const std::string& url, const Fillings& fillings, int depth
   return item;
 }
 
-void Catalogue::Gather(const std::string& url, const Fillings& fillings, int depth, Item& item, std::vector<std::string>& layers) {
+void Catalogue::Gather(const std::string& url, const Fillings& fillings, int depth, Item& item,
+                       std::vector<std::string>& layers) {
   const auto address = Locate(url);
   if (!address) throw std::runtime_error("there is no " + url);
   if (depth > kDeepestRecipe) throw std::runtime_error(url + " is made from itself");

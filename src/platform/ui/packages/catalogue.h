@@ -53,7 +53,8 @@ class Catalogue {
   std::optional<Address> Locate(std::string_view url);
   Item Load(const std::string& url, const Fillings& fillings, int depth);
   // Follows recipes down to files: SVG documents go to `layers`, and all else into the item.
-  void Gather(const std::string& url, const Fillings& fillings, int depth, Item& item, std::vector<std::string>& layers);
+  void Gather(const std::string& url, const Fillings& fillings, int depth, Item& item,
+              std::vector<std::string>& layers);
 
   std::map<std::string, Package> packages_;
   std::map<std::string, Item, std::less<>> items_;

@@ -1,7 +1,8 @@
 #include "platform/ui/packages/layout.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <sstream>
 
 #include "platform/core/json_fwd.h"
@@ -11,11 +12,12 @@ namespace plummet::ui {
 namespace {
 
 constexpr float kLargestNumber = 1e6f;
-constexpr std::string_view kStructure[] = {"name", "item", "kind",  "hole",     "pin",
+constexpr std::string_view kStructure[] = {"name",        "item", "kind",  "hole",     "pin",
                                            "controllers", "show", "pages", "children", "transitions"};
 constexpr std::pair<std::string_view, Relation> kPins[] = {
-    {"left", Relation::None}, {"center", Relation::Center}, {"right", Relation::Right},   {"width", Relation::Width},
-    {"top", Relation::None},  {"middle", Relation::Middle}, {"bottom", Relation::Bottom}, {"height", Relation::Height}};
+    {"left", Relation::None},     {"center", Relation::Center}, {"right", Relation::Right},
+    {"width", Relation::Width},   {"top", Relation::None},      {"middle", Relation::Middle},
+    {"bottom", Relation::Bottom}, {"height", Relation::Height}};
 
 [[noreturn]] void Refuse(std::string_view what, std::string_view word) {
   throw std::runtime_error(std::string(what) + " \"" + std::string(word) + "\"");
@@ -37,7 +39,8 @@ Vec4 ReadNumbers(const Json& json) {
   const auto numbers = json.is_array() ? json.get<std::vector<float>>() : std::vector{json.get<float>()};
   if (numbers.empty() || 4 % numbers.size() != 0) Refuse("not one, two or four numbers:", json.dump());
   Vec4 all;
-  for (int i = 0; i < 4; ++i) all[i] = std::clamp(numbers[i % numbers.size()], -kLargestNumber, kLargestNumber);
+  for (int i = 0; i < 4; ++i)
+    all[i] = std::clamp(numbers[i % numbers.size()], -kLargestNumber, kLargestNumber);
   return all;
 }
 
@@ -50,13 +53,15 @@ class LayoutReader {
     Layout layout{node.value("name", ""), Qualified(node.value("item", ""), package_), node.value("kind", ""),
                   node.value("hole", ""), ReadPin(node.value("pin", ""))};
     for (const auto& [key, value] : node.items()) {
-      if (std::ranges::find(kStructure, key) == std::end(kStructure)) ReadSetting(key, value, "", layout.settings);
+      if (std::ranges::find(kStructure, key) == std::end(kStructure))
+        ReadSetting(key, value, "", layout.settings);
     }
     Sort(layout.settings);
     for (const auto& [name, pages] : node["controllers"].items()) pages.get_to(layout.controllers[name]);
     for (const auto& [name, pages] : node["show"].items()) pages.get_to(layout.shownOn[name]);
     for (const auto& [name, pages] : node["pages"].items()) {
-      for (const auto& [page, settings] : pages.items()) layout.pages[name][page] = ReadSettings(settings, "");
+      for (const auto& [page, settings] : pages.items())
+        layout.pages[name][page] = ReadSettings(settings, "");
     }
     for (Json& child : node["children"]) layout.children.push_back(Read(child));
     for (const auto& [name, transition] : node["transitions"].items()) {
@@ -89,13 +94,16 @@ class LayoutReader {
     }
   }
 
-  void ReadSetting(const std::string& key, const Json& value, const std::string& path, Layout::Settings& settings) const {
+  void ReadSetting(const std::string& key, const Json& value, const std::string& path,
+                   Layout::Settings& settings) const {
     if (key == "set") {
       for (const auto& [child, inner] : value.items()) {
-        std::ranges::move(ReadSettings(inner, path.empty() ? child : path + "." + child), std::back_inserter(settings));
+        std::ranges::move(ReadSettings(inner, path.empty() ? child : path + "." + child),
+                          std::back_inserter(settings));
       }
     } else if (key == "select") {
-      for (const auto& [controller, page] : value.items()) settings.push_back({path, {}, controller, page.get<std::string>()});
+      for (const auto& [controller, page] : value.items())
+        settings.push_back({path, {}, controller, page.get<std::string>()});
     } else {
       const auto properties = Property::Named(key);
       if (properties.empty()) Refuse("unknown property", key);
@@ -135,13 +143,15 @@ class LayoutReader {
     auto& steps = transition.steps;
     for (Json& step : json.at("steps")) {
       ReadStep(step, steps);
-      transition.length = std::max(transition.length, step.value("at", 0.0f) + std::max(step.value("for", 0.0f), 0.0f));
+      transition.length =
+          std::max(transition.length, step.value("at", 0.0f) + std::max(step.value("for", 0.0f), 0.0f));
     }
     std::ranges::stable_sort(steps, {}, &TransitionStep::start);
     for (auto step = steps.begin(); step != steps.end(); ++step) {
-      step->waitsAtStart = step->from && std::none_of(steps.begin(), step, [&](const TransitionStep& earlier) {
-                             return earlier.to.SetsSameAs(step->to);
-                           });
+      step->waitsAtStart =
+          step->from && std::none_of(steps.begin(), step, [&](const TransitionStep& earlier) {
+            return earlier.to.SetsSameAs(step->to);
+          });
     }
     return transition;
   }

@@ -16,7 +16,8 @@ Json ReadManifest(const std::string& package) {
 
 Fillings ReadFillings(const Json& object) {
   Fillings fillings;
-  for (const auto& [name, value] : object.items()) fillings[name] = value.is_string() ? value.get<std::string>() : value.dump();
+  for (const auto& [name, value] : object.items())
+    fillings[name] = value.is_string() ? value.get<std::string>() : value.dump();
   return fillings;
 }
 
@@ -27,7 +28,8 @@ std::vector<std::string> ReadNames(const Json& names) {
 Recipe ReadRecipe(const Json& json) {
   if (json.is_string()) return {ReadNames(json)};
   return {ReadNames(json.value("from", Json::array())), ReadFillings(json.value("with", Json::object())),
-          ReadNames(json.value("frames", Json::array())), json.value("fps", Recipe().fps), json.value("sound", "")};
+          ReadNames(json.value("frames", Json::array())), json.value("fps", Recipe().fps),
+          json.value("sound", "")};
 }
 
 // The rows themselves, the name of one of the manifest's tables, or "Package/table".
@@ -44,7 +46,8 @@ std::vector<Fillings> Combinations(const Json& tables, const Json& manifest) {
   for (const Json& table : tables) {
     std::vector<Fillings> longer;
     for (const Json& row : ReadTable(table, manifest)) {
-      for (const Fillings& shorter : combinations) longer.emplace_back(ReadFillings(row)).insert(shorter.begin(), shorter.end());
+      for (const Fillings& shorter : combinations)
+        longer.emplace_back(ReadFillings(row)).insert(shorter.begin(), shorter.end());
     }
     combinations = std::move(longer);
   }

@@ -24,7 +24,9 @@ bool Packages::IsAdded(std::string_view package) { return Catalogue::Get().IsAdd
 
 std::string Packages::Normalize(std::string_view url) { return Catalogue::Get().Normalize(url); }
 
-std::string Packages::Url(std::string_view package, std::string_view item) { return fmt::format("ui://{}/{}", package, item); }
+std::string Packages::Url(std::string_view package, std::string_view item) {
+  return fmt::format("ui://{}/{}", package, item);
+}
 
 void Packages::Register(std::string_view url, Maker maker) {
   Catalogue::Get().makers[Catalogue::Get().ItemAt(url).url] = std::move(maker);

@@ -18,8 +18,12 @@ namespace plummet {
 
 static constexpr auto EnumNames(Align) {
   using enum Align;
-  return std::to_array<Named<Align>>(
-      {{Start, "left"}, {Center, "center"}, {End, "right"}, {Start, "top"}, {Center, "middle"}, {End, "bottom"}});
+  return std::to_array<Named<Align>>({{Start, "left"},
+                                      {Center, "center"},
+                                      {End, "right"},
+                                      {Start, "top"},
+                                      {Center, "middle"},
+                                      {End, "bottom"}});
 }
 
 }  // namespace plummet
@@ -28,8 +32,12 @@ namespace plummet::ui {
 
 static constexpr auto EnumNames(Fill) {
   using enum Fill;
-  return std::to_array<Named<Fill>>(
-      {{None, "none"}, {Right, "right"}, {Left, "left"}, {Up, "up"}, {Down, "down"}, {Clockwise, "clockwise"}});
+  return std::to_array<Named<Fill>>({{None, "none"},
+                                     {Right, "right"},
+                                     {Left, "left"},
+                                     {Up, "up"},
+                                     {Down, "down"},
+                                     {Clockwise, "clockwise"}});
 }
 
 static constexpr auto EnumNames(TextFit) {
@@ -87,7 +95,9 @@ Vec4 DriftOfCenter(const Widget& widget) {
   return {widget.Drift().position + widget.Drift().size * (0.5f - anchor), 0, 0};
 }
 
-std::string GetFlip(const Picture& picture) { return std::string(picture.flipX ? "x" : "") + (picture.flipY ? "y" : ""); }
+std::string GetFlip(const Picture& picture) {
+  return std::string(picture.flipX ? "x" : "") + (picture.flipY ? "y" : "");
+}
 void SetFlip(Picture& picture, const std::string& axes) {
   picture.flipX = axes.find('x') != axes.npos;
   picture.flipY = axes.find('y') != axes.npos;
@@ -95,8 +105,10 @@ void SetFlip(Picture& picture, const std::string& axes) {
 
 struct Table {
   const std::vector<Property> rows{
-      Early(Accessed<Widget>("pivot", &Widget::Pivot, [](Widget& w, Vec2 pivot) { w.SetPivot(pivot, w.IsPivotAnchor()); })),
-      Early(Accessed<Widget>("anchor", &Widget::IsPivotAnchor, [](Widget& w, bool on) { w.SetPivot(w.Pivot(), on); })),
+      Early(Accessed<Widget>("pivot", &Widget::Pivot,
+                             [](Widget& w, Vec2 pivot) { w.SetPivot(pivot, w.IsPivotAnchor()); })),
+      Early(Accessed<Widget>("anchor", &Widget::IsPivotAnchor,
+                             [](Widget& w, bool on) { w.SetPivot(w.Pivot(), on); })),
       Early(Accessed<Widget>("rect", GetRect, SetRect), DriftOfRect),
       Early(Accessed<Widget>("size", &Widget::Size, &Widget::SetSize), DriftOfSize),
       Early(Accessed<Widget>("width", &Widget::Width, &Widget::SetWidth), DriftOfSize),
@@ -125,7 +137,9 @@ struct Table {
       Accessed<Clip>("frame", &Clip::Frame, &Clip::SetFrame),
       Field("playing", &Clip::playing),
 
-      Accessed<Shape>("color2", [](Shape& s) { return s.bottomColor.value_or(s.color); }, [](Shape& s, Color color) { s.bottomColor = color; }),
+      Accessed<Shape>(
+          "color2", [](Shape& s) { return s.bottomColor.value_or(s.color); },
+          [](Shape& s, Color color) { s.bottomColor = color; }),
       Field("radius", &Shape::radius),
       Field("ellipse", &Shape::ellipse),
       Field("line", &Shape::line),

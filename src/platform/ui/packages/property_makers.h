@@ -36,7 +36,8 @@ template <class T>
 T FromValue(const Value& value) {
   if constexpr (std::is_enum_v<T>) {
     const auto named = EnumNamed<T>(std::get<std::string>(value));
-    if (!named) throw std::runtime_error("\"" + std::get<std::string>(value) + "\" is not one of the choices");
+    if (!named)
+      throw std::runtime_error("\"" + std::get<std::string>(value) + "\" is not one of the choices");
     return *named;
   } else if constexpr (std::is_same_v<T, Color>) {
     const Vec4 parts = std::get<Vec4>(value);
@@ -55,7 +56,9 @@ Property Accessed(std::string_view name, Get get, Set set) {
   using T = std::decay_t<std::invoke_result_t<Get, W&>>;
   return {name, TypeOf<T>(), [](Widget& widget) { return widget.As<W>() != nullptr; },
           [get](Widget& widget) { return ToValue<T>(std::invoke(get, static_cast<W&>(widget))); },
-          [set](Widget& widget, const Value& value) { std::invoke(set, static_cast<W&>(widget), FromValue<T>(value)); }};
+          [set](Widget& widget, const Value& value) {
+            std::invoke(set, static_cast<W&>(widget), FromValue<T>(value));
+          }};
 }
 
 template <class W, class T>
@@ -65,7 +68,8 @@ Property Field(std::string_view name, T W::*field) {
 
 // A field of a struct that the widget gives and takes whole.
 template <class W, class Whole, class T>
-Property Part(std::string_view name, const Whole& (W::*get)() const, void (W::*set)(const Whole&), T Whole::*field) {
+Property Part(std::string_view name, const Whole& (W::*get)() const, void (W::*set)(const Whole&),
+              T Whole::*field) {
   return Accessed<W>(
       name, [=](W& widget) { return (widget.*get)().*field; },
       [=](W& widget, const T& value) {

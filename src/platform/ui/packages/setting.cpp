@@ -9,7 +9,8 @@ namespace {
 
 Panel& AsPanel(Widget& widget) {
   Panel* panel = widget.As<Panel>();
-  if (!panel) throw std::runtime_error(fmt::format("the {} \"{}\" has nothing inside", widget.Kind(), widget.name));
+  if (!panel)
+    throw std::runtime_error(fmt::format("the {} \"{}\" has nothing inside", widget.Kind(), widget.name));
   return *panel;
 }
 
@@ -17,7 +18,8 @@ const Property& Fitting(std::span<const Property> properties, Widget& widget) {
   for (const Property& property : properties) {
     if (property.fits(widget)) return property;
   }
-  throw std::runtime_error(fmt::format("the {} \"{}\" has no \"{}\"", widget.Kind(), widget.name, properties[0].name));
+  throw std::runtime_error(
+      fmt::format("the {} \"{}\" has no \"{}\"", widget.Kind(), widget.name, properties[0].name));
 }
 
 void Put(const Setting& setting, Widget& target, const Value& value) {

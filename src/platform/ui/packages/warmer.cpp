@@ -18,7 +18,8 @@ void CollectLeaves(Widget& widget, std::vector<Widget*>& leaves) {
 
 float DensityInside(const Panel* panel, float rootDensity) {
   if (!panel) return rootDensity;
-  return DensityInside(panel->Parent(), rootDensity) * std::max(std::abs(panel->Scale().x), std::abs(panel->Scale().y));
+  return DensityInside(panel->Parent(), rootDensity) *
+         std::max(std::abs(panel->Scale().x), std::abs(panel->Scale().y));
 }
 
 }  // namespace
@@ -29,11 +30,13 @@ void Warmer::Add(const Package& package) {
   std::set<std::string> renamed;
   for (const auto& [name, recipe] : package.recipes) {
     const bool isComponent = recipe.from.size() == 1 && package.FileOf(recipe.from[0]).ends_with(".json");
-    if (isComponent && renamed.insert(recipe.from[0]).second) waiting_.push_back(Packages::Url(package.name, name));
+    if (isComponent && renamed.insert(recipe.from[0]).second)
+      waiting_.push_back(Packages::Url(package.name, name));
   }
   for (const std::string& file : package.files) {
     const std::string item = file.substr(0, file.rfind('.'));
-    if (file.ends_with(".json") && !renamed.contains(item)) waiting_.push_back(Packages::Url(package.name, item));
+    if (file.ends_with(".json") && !renamed.contains(item))
+      waiting_.push_back(Packages::Url(package.name, item));
   }
 }
 
@@ -54,7 +57,8 @@ bool Warmer::PaintNext(const std::string& url, float density) try {
   component.Dispose();
   return painted_ < leaves.size();
 } catch (const std::runtime_error&) {
-  // A file that only serves as part of others cannot be built alone, and a real fault shows when it is opened.
+  // A file that only serves as part of others cannot be built alone, and a real fault shows when it is
+  // opened.
   return false;
 }
 

@@ -49,7 +49,8 @@ bool Atlas::IsLarge(const Sprite& sprite) {
 }
 
 bool Atlas::HasRoomFor(const Sprite& sprite) const {
-  return sprite.edition_ == edition_ || IsLarge(sprite) || usedHeight_ + ShelfHeight(PaddedSize(sprite)) <= kSide;
+  return sprite.edition_ == edition_ || IsLarge(sprite) ||
+         usedHeight_ + ShelfHeight(PaddedSize(sprite)) <= kSide;
 }
 
 Atlas::Place Atlas::PlaceOf(Sprite& sprite) {
@@ -63,7 +64,8 @@ Atlas::Place Atlas::PlaceOf(Sprite& sprite) {
     const Image ink = PaddedInk(sprite);
     const Int2 at = Reserve(ink.size);
     glBindTexture(GL_TEXTURE_2D, sheet_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, ink.size.x, ink.size.y, GL_RGBA, GL_UNSIGNED_BYTE, ink.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, ink.size.x, ink.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    ink.pixels.data());
     sprite.onSheet_ = at + 1 - Int2(sprite.Ink().position);
     sprite.edition_ = edition_;
   }

@@ -39,7 +39,8 @@ struct Cuts {
 Cuts CutsAlong(int axis, const Sprite& sprite, const Rect& box, float unitsPerPixel) {
   const float before = sprite.Slice()[axis], after = sprite.Slice()[axis + 2];
   const float size = sprite.Size()[axis], begin = box.position[axis], end = box.End()[axis];
-  return {{0, before, size - after, size}, {begin, begin + before * unitsPerPixel, end - after * unitsPerPixel, end}};
+  return {{0, before, size - after, size},
+          {begin, begin + before * unitsPerPixel, end - after * unitsPerPixel, end}};
 }
 
 Rect Cell(const std::array<float, 4>& across, const std::array<float, 4>& down, int column, int row) {
@@ -49,8 +50,11 @@ Rect Cell(const std::array<float, 4>& across, const std::array<float, 4>& down, 
 // Paints boxes of one widget, with a gradient that runs down the whole of it.
 struct Stroke {
   Stroke(const Brush& brush, const Rect& whole, const Shade& shade)
-      : brush(brush), toScreen(brush.toScreen), whole(whole),
-        top(Premultiplied(brush, shade.top)), bottom(Premultiplied(brush, shade.bottom)) {}
+      : brush(brush),
+        toScreen(brush.toScreen),
+        whole(whole),
+        top(Premultiplied(brush, shade.top)),
+        bottom(Premultiplied(brush, shade.bottom)) {}
 
   bool IsClear() const { return top.w <= 0 && bottom.w <= 0; }
 
@@ -93,7 +97,9 @@ Rect Overlap(const Rect& a, const Rect& b) {
   return {first, glm::max(glm::min(a.End(), b.End()) - first, Vec2(0))};
 }
 
-bool Brush::CanSee(const Rect& box) const { return !painter || !IsEmpty(Overlap(toScreen.Around(box), clip)); }
+bool Brush::CanSee(const Rect& box) const {
+  return !painter || !IsEmpty(Overlap(toScreen.Around(box), clip));
+}
 
 Brush Brush::Within(const Rect& pixels) const {
   Brush held = *this;
@@ -118,14 +124,17 @@ void Brush::Draw(Sprite& original, Rect box, const Shade& shade, const Rect& cro
   const Vec2 corners{sprite.Slice().x + sprite.Slice().z, sprite.Slice().y + sprite.Slice().w};
   const Vec2 room = box.size / glm::max(corners, kTiny);
   const float unitsPerPixel = std::min({1 / density, room.x, room.y});
-  const Cuts across = CutsAlong(0, sprite, box, unitsPerPixel), down = CutsAlong(1, sprite, box, unitsPerPixel);
+  const Cuts across = CutsAlong(0, sprite, box, unitsPerPixel),
+             down = CutsAlong(1, sprite, box, unitsPerPixel);
   const bool sharpCorners = std::abs(unitsPerPixel * density - 1) < kTiny;
-  const bool exact = snapped && (sprite.IsSliced() ? sharpCorners : glm::distance(box.size * density, sprite.Size()) < 0.1f);
+  const bool exact =
+      snapped && (sprite.IsSliced() ? sharpCorners : glm::distance(box.size * density, sprite.Size()) < 0.1f);
 
   const Rect cropped{box.position + box.size * crop.position, box.size * crop.size};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      const Rect pixels = Cell(across.pixel, down.pixel, column, row), cell = Cell(across.unit, down.unit, column, row);
+      const Rect pixels = Cell(across.pixel, down.pixel, column, row),
+                 cell = Cell(across.unit, down.unit, column, row);
       if (IsEmpty(pixels) || IsEmpty(cell)) continue;
       const Rect shown = Overlap(Carry(Overlap(pixels, sprite.Ink()), pixels, cell), cropped);
       if (IsEmpty(shown)) continue;

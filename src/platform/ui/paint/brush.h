@@ -10,7 +10,8 @@ namespace plummet::ui {
 
 class Painter;
 
-// What a widget paints with: everything that it inherits from its ancestors. Boxes are in its own coordinates.
+// What a widget paints with: everything that it inherits from its ancestors. Boxes are in its own
+// coordinates.
 struct Brush {
   // Null in a rehearsal, where widgets make their sprites and nothing is drawn.
   Painter* painter = nullptr;

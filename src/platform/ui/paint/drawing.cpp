@@ -24,7 +24,8 @@ Vec4 RootNumbers(const std::string& svg, const std::string& attribute) {
   } while (at < end && svg[at - 1] > ' ');
   Vec4 numbers(0);
   if (at >= end) return numbers;
-  std::istringstream(svg.substr(at + attribute.size() + 2, end - at)) >> numbers.x >> numbers.y >> numbers.z >> numbers.w;
+  std::istringstream(svg.substr(at + attribute.size() + 2, end - at)) >> numbers.x >> numbers.y >>
+      numbers.z >> numbers.w;
   return numbers;
 }
 
@@ -61,7 +62,8 @@ Drawing::Drawing(std::string url, std::vector<std::string> documents) : url_(std
 std::shared_ptr<Sprite> Drawing::SpriteFor(Vec2 box, float density) {
   const Vec2 stretch = IsSliced() ? Vec2(1) : box / size_;
   const auto [least, most] = std::minmax(stretch.x, stretch.y);
-  const float scale = std::min(density * std::min(most, least * kMostExcess), kLargestSide / std::max(size_.x, size_.y));
+  const float scale =
+      std::min(density * std::min(most, least * kMostExcess), kLargestSide / std::max(size_.x, size_.y));
   const Int2 key = Pixels(size_, scale);
   for (const auto& [size, sprite] : sprites_) {
     if (size == key) return sprite;

@@ -109,7 +109,8 @@ void Painter::Add(std::span<const Corner> polygon, Sprite* sprite, bool exact, c
   const Vec2 toClip = Vec2(2, -2) / Vec2(Application::Get().screenSize);
   for (size_t last = 2; last < polygon.size(); ++last) {
     for (const size_t i : {size_t{0}, last - 1, last}) {
-      gpu_->vertices.push_back({polygon[i].at * toClip + Vec2(-1, 1), place.Uv(polygon[i].pixel), polygon[i].color});
+      gpu_->vertices.push_back(
+          {polygon[i].at * toClip + Vec2(-1, 1), place.Uv(polygon[i].pixel), polygon[i].color});
     }
   }
 }

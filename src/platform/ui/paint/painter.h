@@ -10,7 +10,8 @@ namespace plummet::ui {
 
 class Sprite;
 
-// Gathers polygons (fans about their first corner) in window pixels and sends each run of like ones to GL in one call.
+// Gathers polygons (fans about their first corner) in window pixels and sends each run of like ones to GL in
+// one call.
 class Painter {
  public:
   struct Corner {

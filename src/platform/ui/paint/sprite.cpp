@@ -46,7 +46,8 @@ void Sprite::FindPlainMiddle() {
   const Vec4 top = ToVec4(image_.At(first)), bottom = ToVec4(image_.At(last));
   for (int y = first.y; y <= last.y; ++y) {
     const Pixel* row = &image_.At({0, y});
-    const Vec4 expected = glm::mix(top, bottom, static_cast<float>(y - first.y) / std::max(last.y - first.y, 1));
+    const Vec4 expected =
+        glm::mix(top, bottom, static_cast<float>(y - first.y) / std::max(last.y - first.y, 1));
     if (glm::distance(ToVec4(row[first.x]), expected) > kTolerance) return;
     if (!std::equal(row + first.x, row + last.x, row + first.x + 1)) return;
   }

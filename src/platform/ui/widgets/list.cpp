@@ -84,7 +84,8 @@ void List::OnChildrenChanged() {
     const Line line = FirstLine(rest, layout_, room.x);
     const Vec2 size = SizeOf(line, layout_.gap.x);
     const float height = layout_.flow == Flow::Row ? room.y : size.y;
-    Vec2 pen = before + Vec2(std::max(room.x - size.x, 0.0f) * ShareOf(layout_.align), used.y + layout_.gap.y);
+    Vec2 pen =
+        before + Vec2(std::max(room.x - size.x, 0.0f) * ShareOf(layout_.align), used.y + layout_.gap.y);
     for (Widget* child : line) {
       child->SetTopLeft(pen + Vec2(0, (height - child->Height()) / 2));
       pen.x += child->Width() + layout_.gap.x;

@@ -51,7 +51,8 @@ void Picture::Paint(const Brush& brush) {
   if (!sprite_ || !IsResizing() || drawing_->IsSliced()) sprite_ = drawing_->SpriteFor(Size(), brush.density);
 
   Brush mirrored = brush;
-  mirrored.toScreen = brush.toScreen * Affine{{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}, Size() * Vec2(flipX, flipY)};
+  mirrored.toScreen =
+      brush.toScreen * Affine{{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}, Size() * Vec2(flipX, flipY)};
   if (fill == Fill::Clockwise && amount_ < 1) {
     mirrored.DrawSweep(*sprite_, box, tint, amount_);
   } else {

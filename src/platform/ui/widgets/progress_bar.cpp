@@ -25,7 +25,8 @@ void ProgressBar::ShowValue() {
   Widget* bar = Find("bar");
   if (!bar) return;
   const float share = value_ > 0 && max_ > 0 ? static_cast<float>(std::min(value_ / max_, 1.0)) : 0;
-  if (Picture* picture = bar->As<Picture>(); picture && picture->fill != Fill::None) return picture->SetFillAmount(share);
+  if (Picture* picture = bar->As<Picture>(); picture && picture->fill != Fill::None)
+    return picture->SetFillAmount(share);
   if (!barWidth_) barWidth_ = bar->Width() - bar->Drift().size.x;
   bar->SetWidth((*barWidth_ + bar->Drift().size.x) * share);
 }

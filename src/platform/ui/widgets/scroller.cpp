@@ -53,7 +53,8 @@ void Scroller::Hold() {
 }
 
 void Scroller::DragBy(float distance) {
-  const float free = std::clamp(position_ + distance, std::min(position_, 0.0f), std::max(position_, range_)) - position_;
+  const float free =
+      std::clamp(position_ + distance, std::min(position_, 0.0f), std::max(position_, range_)) - position_;
   const float moved = free + (distance - free) * kGiveBeyondEnds;
   position_ += moved;
   draggedThisFrame_ += moved;

@@ -15,7 +15,8 @@ namespace {
 constexpr float kLinkReach = 24;
 
 bool IsVariableName(std::string_view name) {
-  return !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+  return !name.empty() &&
+         std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
 }
 
 }  // namespace
@@ -35,7 +36,9 @@ void Text::SetText(const std::string& text) {
 
 std::string Text::ShownText() const { return Content().ToUtf8(); }
 
-Text& Text::SetVariable(const std::string& variable, const std::string& value) { return Assign(variable, {value, false}); }
+Text& Text::SetVariable(const std::string& variable, const std::string& value) {
+  return Assign(variable, {value, false});
+}
 
 Text& Text::SetMarkupVariable(const std::string& variable, const std::string& markup) {
   return Assign(variable, {markup, true});
