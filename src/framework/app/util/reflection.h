@@ -36,7 +36,7 @@ class ReflectionUtils {
   }
 
   // With its namespaces, joined by points.
-  static std::string FullName(std::type_index type);
+  static std::string FullName(const std::type_info& type);
 
  private:
   template <class Base>

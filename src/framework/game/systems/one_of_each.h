@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/graveyard.h"
@@ -9,7 +9,7 @@
 namespace plummet {
 
 // Writes that a class was loaded, or had been already.
-void LogLoading(std::type_index type, bool again);
+void LogLoading(const std::type_info& type, bool again);
 
 // At most one object of each exact class below Base, in order of arrival.
 template <class Base>

@@ -4,7 +4,7 @@
 
 namespace plummet {
 
-void LogLoading(std::type_index type, bool again) {
+void LogLoading(const std::type_info& type, bool again) {
   Log((again ? "已經加載" : "加載") + ReflectionUtils::FullName(type) + "系統");
 }
 

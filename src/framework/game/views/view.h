@@ -6,7 +6,8 @@
 namespace plummet {
 
 // A full-screen view that, unlike a dialog, leaves the game running. It can own listeners, tweens and
-// routines until it is closed. A subclass may name its component with a `static constexpr kName`.
+// routines until its component is disposed. A subclass may name its component with a `static constexpr
+// kName`.
 class IFView : public Tracked {
  public:
   // Throws when the component has no such T.
@@ -24,7 +25,7 @@ class IFView : public Tracked {
   virtual void _Init() {}
   // Last at every opening, and at every refresh. The data may be null.
   virtual void _RefreshData(const IData* /*data*/) {}
-  // The base version disposes the component and the dimming layer.
+  // The base version disposes the component and the dimming layer; an override may animate first.
   virtual void _Close();
 
   void ShowModelLayer();

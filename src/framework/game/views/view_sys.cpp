@@ -1,7 +1,5 @@
 #include "framework/game/views/view_sys.h"
 
-#include <algorithm>
-
 #include "framework/app/ui/full_screen.h"
 #include "platform/ui/packages.h"
 #include "platform/ui/stage.h"
@@ -11,13 +9,17 @@ namespace plummet {
 void UIViewSys::_InitSys() { ui::Packages::Add("General"); }
 
 IFView* UIViewSys::Find(std::string_view name) const {
-  const auto found = std::ranges::find(views_, name, &Entry::name);
-  return found == views_.end() ? nullptr : found->view.get();
+  for (const Entry& entry : views_) {
+    if (entry.isOpen && entry.name == name) return entry.view.get();
+  }
+  return nullptr;
 }
 
 std::vector<std::string> UIViewSys::OpenNames() const {
   std::vector<std::string> names;
-  for (const Entry& entry : views_) names.push_back(entry.name);
+  for (const Entry& entry : views_) {
+    if (entry.isOpen) names.push_back(entry.name);
+  }
   return names;
 }
 
@@ -38,13 +40,13 @@ void UIViewSys::Open(std::unique_ptr<IFView> made, std::string_view package, std
   if (dimmed) view.ShowModelLayer();
   KeepFullScreen(component);
   view.ViewComponent = ui::Stage::Root().Add(component);
+  component.On(ui::Event::Disposed, this, [this, &view] { Forget(view); });
   try {
     view._Show();
     view._Init();
     view._RefreshData(data);
   } catch (const std::exception&) {
     // Half a view would cover the game for good.
-    Forget(view);
     view.IFView::_Close();
     throw;
   }
@@ -53,18 +55,17 @@ void UIViewSys::Open(std::unique_ptr<IFView> made, std::string_view package, std
 void UIViewSys::Close(std::string_view name) {
   IFView* view = Find(name);
   if (!view) return;
-  Forget(*view);
+  for (Entry& entry : views_) entry.isOpen &= entry.view.get() != view;
   view->_Close();
-  view->Retire();
 }
 
 // The memory stays for the rest of the frame, because a view usually closes itself from one of its callbacks.
 void UIViewSys::Forget(IFView& view) {
-  const auto found =
-      std::ranges::find_if(views_, [&](const Entry& entry) { return entry.view.get() == &view; });
-  if (found == views_.end()) return;
-  FreeAtFrameEnd(std::move(found->view));
-  views_.erase(found);
+  view.Retire();
+  for (Entry& entry : views_) {
+    if (entry.view.get() == &view) FreeAtFrameEnd(std::move(entry.view));
+  }
+  std::erase_if(views_, [](const Entry& entry) { return !entry.view; });
 }
 
 }  // namespace plummet

@@ -8,7 +8,8 @@
 
 namespace plummet {
 
-// Keeps the open views under the names of their components.
+// Keeps the open views under the names of their components, and closed ones until their component is
+// disposed.
 class UIViewSys : public ISys {
  public:
   void _InitSys() override;
@@ -44,6 +45,7 @@ class UIViewSys : public ISys {
   struct Entry {
     std::string name;
     std::unique_ptr<IFView> view;
+    bool isOpen = true;
   };
 
   IFView* Find(std::string_view name) const;

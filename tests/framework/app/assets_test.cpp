@@ -1,0 +1,93 @@
+#include "framework/app/assets/assets_manager.h"
+#include "framework/app/assets/json_meta.h"
+#include "framework/app/assets/scene_helper.h"
+#include "platform/storage/build_settings.h"
+#include "platform/storage/bundle.h"
+#include "support/engine_test.h"
+
+namespace plummet {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Documents : public EngineTest {
+ protected:
+  void List(const std::string& bundles) {
+    WriteAsset("AssetBuildResult.json", R"({"allAssetBundleNames": [)" + bundles + "]}");
+  }
+  void Pack(const std::string& name, const ArchiveFiles& files, const std::string& key = "") {
+    WriteAsset("StreamingAssets/" + name, Bundle::Pack(files, key));
+  }
+};
+
+TEST_F(Documents, ComeFromTheResourcesWithoutABundle) {
+  List("");
+  WriteAsset("jsonmeta/numbers.json", "[1, 2]");
+  std::string text;
+  EXPECT_EQ(SJsonMeta::LoadOrigin<std::vector<int>>("numbers", text), std::vector({1, 2}));
+  EXPECT_EQ(text, "[1, 2]");
+  EXPECT_EQ(SJsonMeta::LoadOrigin<int>("missing", text), std::nullopt);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(LogLines().back(), "Not Found Json File:missing");
+}
+
+TEST_F(Documents, ComeFromTheSealedBundleAloneWhenItIsListed) {
+  List(R"("jsonmeta", "jsonmeta_ept")");
+  Pack("jsonmeta_ept", {{"a.json", "1"}}, BundleKey());
+  Pack("jsonmeta", {{"a.json", "2"}, {"b.json", "2"}});
+  WriteAsset("jsonmeta/b.json", "3");
+  EXPECT_EQ(SJsonMeta::Load<int>("a"), 1);
+  EXPECT_EQ(SJsonMeta::Load<int>("b"), std::nullopt);
+}
+
+TEST_F(Documents, OfTheBuildItselfCanBeRead) { EXPECT_TRUE(SJsonMeta::LoadText("language_config")); }
+
+TEST_F(Documents, ADamagedBundleIsReportedOnceAndHoldsNothing) {
+  List(R"("jsonmeta")");
+  WriteAsset("StreamingAssets/jsonmeta", "not a bundle");
+  EXPECT_FALSE(SJsonMeta::LoadText("a"));
+  EXPECT_FALSE(SJsonMeta::LoadText("b"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("jsonmeta")));
+}
+
+TEST_F(Documents, UiFilesAreFoundByTheirPackage) {
+  List(R"("Shop_ept_ui_bundle", "Hud_ui_bundle")");
+  Pack("Shop_ept_ui_bundle", {{"Shop_ept_atlas0_1.png", "shop"}}, BundleKey());
+  Pack("Hud_ui_bundle", {{"Hud_layout.bytes", "hud"}});
+  WriteAsset("uibundles/Loose_layout.bytes", "loose");
+  SAssetsManager& assets = SAssetsManager::instance();
+  EXPECT_EQ(assets.LoadUiAsset("Loose_layout", ".bytes"), "loose");
+  EXPECT_EQ(assets.LoadUiAsset("uibundles/Shop_atlas0_1", ".png"), "shop");
+
+  const RoutineHandle loading =
+      StartRoutine(Owner::App(), assets.LoadBundleAsync(std::vector<std::string>{"Nope", "Hud"}));
+  while (loading.IsRunning()) Step();
+  EXPECT_TRUE(assets.isBundleLoaded("Hud_ui_bundle"));
+  EXPECT_EQ(assets.LoadUiAsset("uibundles/Hud_layout", ""), "hud");
+  EXPECT_THAT(TakeErrors(), ElementsAre("LoadBundle failed not found file:Nope"));
+}
+
+using SceneLoading = EngineTest;
+
+TEST_F(SceneLoading, TakesOneSceneAtATimeAndLetsTheCallbackHoldItBack) {
+  WriteAsset("Scenes/Next.json", "{}");
+  SceneHelper& helper = SceneHelper::instance();
+  const auto callback = std::make_shared<SimpleSceneCallbackImpl>();
+  SceneCallback::Operation held;
+  callback->sceneLoadEnd = [&](const auto& load) { held = load; };
+
+  EXPECT_FALSE(helper.LoadSceneAsync("", "test"));
+  EXPECT_TRUE(helper.LoadSceneAsync("Next", "test", callback));
+  EXPECT_FALSE(helper.LoadSceneAsync("Next", "test"));
+  Run(1);
+  EXPECT_FALSE(SceneHelper::isSceneLoading());
+  EXPECT_EQ(Scenes::Current(), "");
+  ASSERT_TRUE(held);
+  held->allowActivation = true;
+  Step(2);
+  EXPECT_EQ(Scenes::Current(), "Next");
+}
+
+}  // namespace
+}  // namespace plummet
