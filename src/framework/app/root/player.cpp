@@ -3,10 +3,14 @@
 #include "framework/app/root/needs.h"
 #include "framework/app/root/presenter.h"
 #include "framework/app/saves/data_manager.h"
+#include "framework/app/sound/audio_manager.h"
+#include "framework/app/sound/vibration_manager.h"
 #include "framework/app/time/game_clock.h"
+#include "framework/app/tweens/tw.h"
 #include "platform/core/application.h"
 #include "platform/core/port.h"
 #include "platform/core/time.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene_object.h"
 #include "platform/tween/tween.h"
 
@@ -32,6 +36,8 @@ void CreateRootObject() {
   SceneObject& root = SceneObject::Create("[GPlayer]");
   root.KeepAcrossScenes();
   root.Add<SPlayerComponent>();
+  root.Add<SAudioManager>();
+  root.Add<SVibrationManager>();
 }
 
 }  // namespace
@@ -67,6 +73,7 @@ void SPlayer::Update() {
   SDateManager::instance().Update();
   if (sinceSecondTick_ >= 1) TickSecond();
   SDataManager::Update();
+  if (isRunning()) tw::UpdateTweenX(dt);
 }
 
 void SPlayer::TickSecond() {
@@ -106,6 +113,7 @@ void SPlayer::isRunning(bool running) {
 void SPlayer::UpdateRunningState() {
   const bool running = isRunning();
   if (std::exchange(instance().publishedRunning_, running) == running) return;
+  if (VarnexConst::ValidPausePhysic3D) Physics::Get().simulating = running;
   listener().EmitEvent(EventType::OnRunningChange);
 }
 
