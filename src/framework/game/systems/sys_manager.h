@@ -16,7 +16,8 @@ class ISys : public Tracked {
 
 // clang-format off
 enum class SysEnum {
-  AudioSys, EventSys, UISys, GameSaveSys, GameSys, PoolSys, ExcelSys, InputSys, NetSys, AssetsBundleSys, UIViewSys,
+  AudioSys, EventSys, UISys, GameSaveSys, GameSys, PoolSys, ExcelSys, InputSys, NetSys,
+  AssetsBundleSys, UIViewSys,
 };
 // clang-format on
 
