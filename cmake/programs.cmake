@@ -1,2 +1,14 @@
 # The game and its tools.
 add_program(plummet-preview platform tools/preview.cpp)
+add_program(plummet app src/app/main.cpp)
+add_program(plummet-drive app tools/drive.cpp)
+
+# With a key, the documents are read from a sealed bundle instead of from the loose files.
+if(PLUMMET_BUNDLE_KEY)
+  add_program(plummet-pack platform tools/pack.cpp)
+  add_custom_target(bundles COMMAND plummet-pack ${GENERATED_ASSETS} ${GENERATED_ASSETS}/jsonmeta ${CMAKE_SOURCE_DIR}/assets/jsonmeta)
+  add_dependencies(plummet bundles)
+  add_dependencies(plummet-drive bundles)
+else()
+  file(REMOVE ${GENERATED_ASSETS}/AssetBuildResult.json)
+endif()

@@ -19,6 +19,9 @@ CanvasListener* ListenerAt(Vec2 pixels) {
 }  // namespace
 
 void CanvasPointer::Touch(const PointerEvent& event) {
+  // A touch that began on a widget above the canvases never comes down here.
+  if (event.kind != PointerEvent::Kind::Down && !isDown_) return;
+  isDown_ = event.kind != PointerEvent::Kind::Up;
   delta_ = event.kind == PointerEvent::Kind::Down ? Vec2(0) : event.position - position_;
   position_ = event.position;
   Hover(ListenerAt(position_));

@@ -37,6 +37,7 @@ class CanvasPointer {
 
   Handle<CanvasListener> hovered_, pressed_, selected_;
   Vec2 position_{0}, delta_{0}, pressedAt_{0};
+  bool isDown_ = false;
   bool dragging_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/engine/engine.h"
 
 #include "platform/audio/audio_listener.h"
+#include "platform/canvas/canvas_pointer.h"
 #include "platform/core/graveyard.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
@@ -86,10 +87,12 @@ void Engine::DeliverTouches() {
   Pointer& pointer = Application::Get().pointer;
   PointerPicks& picks = Single<PointerPicks>();
   picks.Hold();
+  CanvasPointer::Get().Update();
   for (const PointerEvent& event : std::exchange(touches_, {})) {
     pointer.position = event.position;
     if (event.kind != PointerEvent::Kind::Move) pointer.isDown = event.kind == PointerEvent::Kind::Down;
     const bool reachesScene = ui::Stage::Touch(event);
+    if (event.kind != PointerEvent::Kind::Down || reachesScene) CanvasPointer::Get().Touch(event);
     if (event.kind == PointerEvent::Kind::Down && reachesScene) picks.Press(event.position);
     if (event.kind == PointerEvent::Kind::Up) picks.Release();
   }

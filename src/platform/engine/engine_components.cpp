@@ -1,6 +1,7 @@
 #include "platform/engine/engine_components.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/canvas/canvas.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/shatter/shatter_scheduler.h"
@@ -21,6 +22,7 @@ void RegisterEngineComponents() {
   Templates::Register<Animator>("Animator");
   Templates::Register<AudioSource>("AudioSource");
   Templates::Register<Camera>("Camera");
+  Templates::Register<CanvasTarget>("CanvasTarget");
   Templates::Register<Collider>("Collider");
   Templates::Register<MeshRenderer>("MeshRenderer");
   Templates::Register<ParticleEmitter>("ParticleEmitter");

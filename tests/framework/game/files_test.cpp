@@ -1,6 +1,7 @@
+#include "platform/storage/files.h"
+
 #include "framework/game/files/excel_sys.h"
 #include "framework/game/files/game_save_sys.h"
-#include "platform/storage/files.h"
 #include "platform/storage/zip_archive.h"
 #include "support/engine_test.h"
 
@@ -13,7 +14,8 @@ using Files = EngineTest;
 const std::filesystem::path kWorkbooks = std::filesystem::path(PLUMMET_TESTS) / "framework/game";
 
 TEST_F(Files, TheFirstSheetOfAWorkbookIsRead) {
-  const Sheet expected{{"shape", "pieces", "spin"}, {"花 & <ring>", "8", "1.5"}, {"", "", ""}, {"triangle", "", "-2"}};
+  const Sheet expected{
+      {"shape", "pieces", "spin"}, {"花 & <ring>", "8", "1.5"}, {"", "", ""}, {"triangle", "", "-2"}};
   for (const char* name : {"blocks.xlsx", "blocks_inline.xlsx"}) {
     int columns = 0, rows = 0;
     const Sheet sheet = ExcelSys::ReadExcel(kWorkbooks / name, columns, rows);
@@ -31,7 +33,10 @@ TEST_F(Files, ADamagedWorkbookIsAnError) {
     files["xl/worksheets/sheet1.xml"] = "<worksheet><sheetData>" + rows + "</sheetData></worksheet>";
     return Zip(files);
   };
-  for (const std::string& bytes : {whole.substr(0, whole.size() / 2), Zip({{"other", ""}}), withSheet("<row>"), withSheet("<row><c t='s'><v>99</v></c></row>"), withSheet("<row r='0'><c/></row>"), withSheet("<row r='1048576'><c r='XFD1048576'/></row>")}) {
+  for (const std::string& bytes :
+       {whole.substr(0, whole.size() / 2), Zip({{"other", ""}}), withSheet("<row>"),
+        withSheet("<row><c t='s'><v>99</v></c></row>"), withSheet("<row r='0'><c/></row>"),
+        withSheet("<row r='1048576'><c r='XFD1048576'/></row>")}) {
     EXPECT_THROW(ReadFirstSheet(bytes), std::runtime_error);
   }
 }
@@ -43,7 +48,10 @@ TEST_F(Files, AFailedSaveSaysSoAndKeepsTheOldFile) {
   EXPECT_EQ(saves.ReadGameData<Numbers>(), Numbers());
 
   std::string calls;
-  const auto save = [&](const Numbers& data) { saves.SaveGameData(data, [&](auto) { calls += "saved "; }, [&] { calls += "failed"; }); };
+  const auto save = [&](const Numbers& data) {
+    saves.SaveGameData(
+        data, [&](auto) { calls += "saved "; }, [&] { calls += "failed"; });
+  };
   save({1, 2});
   std::filesystem::create_directory(GameSaveSys::m_Path() += ".new");
   save({3});

@@ -1,11 +1,11 @@
-#include "framework/game/canvas/button_scale.h"
 #include "framework/game/canvas/event_trigger.h"
 #include "framework/game/canvas/ui_sys.h"
 #include "framework/game/device/device_performance.h"
 #include "framework/game/device/screen_fit.h"
 #include "framework/game/input/input_sys.h"
 #include "framework/game/input/screen_drag.h"
-#include "framework/game/util/second_counter.h"
+#include "framework/game/utilities/second_counter.h"
+#include "framework/game/wiring.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/templates.h"
@@ -29,9 +29,10 @@ struct MenuView : IView {
 class Helpers : public EngineTest {
  protected:
   void OnStarted() override {
+    WireGameFramework();
     Templates::Register<MenuView>("MenuView");
-    Templates::Register<ButtonScale>("ButtonScale");
-    WriteAsset("red.svg", R"(<svg width="200" height="100"><rect width="200" height="100" fill="red"/></svg>)");
+    WriteAsset("red.svg",
+               R"(<svg width="200" height="100"><rect width="200" height="100" fill="red"/></svg>)");
   }
 
   static ui::Panel& Draggable(const std::string& key) {
@@ -52,7 +53,9 @@ class Helpers : public EngineTest {
 };
 
 TEST_F(Helpers, ACanvasButtonIsDrawnShrinksUnderTheFingerAndClicks) {
-  WriteAsset("UI/Menu.json", R"({"components": {"MenuView": {}}, "children": [{"name": "go", "layer": 5, "position": [250, 0, 0],
+  WriteAsset(
+      "UI/Menu.json",
+      R"({"components": {"MenuView": {}}, "children": [{"name": "go", "layer": 5, "position": [250, 0, 0],
     "components": {"CanvasTarget": {"size": [200, 100]}, "ButtonScale": {}, "SpriteRenderer": {"sprite": "red", "pixelsPerUnit": 1}}}]})");
   UISys views;
   views._InitSys();
@@ -104,8 +107,11 @@ TEST_F(Helpers, TheCameraAndItsSpritesFitTheScreen) {
   auto& tools = eye.Add<SpriteTools>();
   tools.TickType = SpriteTools::EUpdateType::UpdateOnViewportChanged;
   tools.Members = {{"whole", ShowAll}, {"cover", Full}};
-  for (const auto& member : tools.Members) SceneObject::Create(member.Value, &eye).Add<SpriteRenderer>().sprite = Texture::Load("red");
-  const auto sizeOf = [&](const char* name) { return eye.Child(name).Get<SpriteRenderer>().WorldBounds().Size(); };
+  for (const auto& member : tools.Members)
+    SceneObject::Create(member.Value, &eye).Add<SpriteRenderer>().sprite = Texture::Load("red");
+  const auto sizeOf = [&](const char* name) {
+    return eye.Child(name).Get<SpriteRenderer>().WorldBounds().Size();
+  };
 
   Step();
   EXPECT_NEAR(sizeOf("whole").x, 5.622, 1e-3);
@@ -138,9 +144,11 @@ TEST_F(Helpers, TheSecondCounterKeepsItsPaceWhenStartedTwice) {
 TEST(DevicePerformance, FollowsTheWeakestFigure) {
   using enum DevicePerformanceUtil::DevicePerformanceLevel;
   const std::pair<DeviceFigures, decltype(Low)> cases[] = {
-      {{1, 6000, 5, 8000}, High}, {{0x8086, 6000, 5, 8000}, Low}, {{1, 6000, 4, 8000}, Low}, {{1, 6000, 5, 7999}, Mid},
-      {{1, 5999, 5, 8000}, Mid}, {{1, 2000, 5, 4000}, Mid}, {{1, 1999, 5, 8000}, Low}, {{1, 6000, 5, 3999}, Low}};
-  for (const auto& [device, level] : cases) EXPECT_EQ(DevicePerformanceUtil::GetDevicePerformanceLevel(device), level);
+      {{1, 6000, 5, 8000}, High}, {{0x8086, 6000, 5, 8000}, Low}, {{1, 6000, 4, 8000}, Low},
+      {{1, 6000, 5, 7999}, Mid},  {{1, 5999, 5, 8000}, Mid},      {{1, 2000, 5, 4000}, Mid},
+      {{1, 1999, 5, 8000}, Low},  {{1, 6000, 5, 3999}, Low}};
+  for (const auto& [device, level] : cases)
+    EXPECT_EQ(DevicePerformanceUtil::GetDevicePerformanceLevel(device), level);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ class Net : public EngineTest {
       response.set_content("heard", "text/plain");
     };
     server.Get("/echo", echo).Post("/echo", echo).Put("/echo", echo);
-    server.Get("/away", [](auto&, httplib::Response& response) { response.set_redirect("ftp://127.0.0.1/file"); });
+    server.Get("/away",
+               [](auto&, httplib::Response& response) { response.set_redirect("ftp://127.0.0.1/file"); });
     base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     serving = std::jthread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
@@ -42,7 +43,8 @@ class Net : public EngineTest {
   void TearDown() override { server.stop(); }
 
   void Serve(const std::string& path, const std::string& body) {
-    server.Get(path, [body](auto&, httplib::Response& response) { response.set_content(body, "text/plain"); });
+    server.Get(path,
+               [body](auto&, httplib::Response& response) { response.set_content(body, "text/plain"); });
   }
 
   std::string Ask(const Request& request, const std::string& url) {
@@ -61,19 +63,32 @@ class Net : public EngineTest {
   NetSys::TextResult Note() {
     return [this](bool failed, const std::string& text) { outcome = (failed ? "failed: " : "ok: ") + text; };
   }
-  auto Note(auto describe) {
-    return [=, this](bool failed, const std::string& error, auto got) { Note()(failed, got ? describe(*got) : error); };
+  template <class T>
+  NetSys::Download<T> Note(std::string (*describe)(const T&)) {
+    return [=, this](bool failed, const std::string& error, auto got) {
+      Note()(failed, got ? describe(*got) : error);
+    };
   }
 
   NetSys net;
   std::string token = "open-sesame";
   const Request get = [this](auto url) { net.Get(url, token, Note()); };
   const Request post = [this](auto url) { net.Post(url, "a \"b\"", Note()); };
-  const Request put = [this](auto url) { net.UploadByPut(url, "raw", [this](bool failed) { Note()(failed, ""); }); };
-  const Request bytes = [this](auto url) { net.GetBytes(url, Note([](auto& got) { return got; })); };
-  const Request texture = [this](auto url) { net.GetTexture(url, Note([](auto& got) { return std::to_string(got.Size().x); })); };
-  const Request bundle = [this](auto url) { net.GetAssetBundle(url, Note([](auto& got) { return *got.Find("a"); })); };
-  const Request sound = [this](auto url) { net.GetAudioClip(url, Note([](auto& got) { return std::to_string(got.channels); })); };
+  const Request put = [this](auto url) {
+    net.UploadByPut(url, "raw", [this](bool failed) { Note()(failed, ""); });
+  };
+  const Request bytes = [this](auto url) {
+    net.GetBytes(url, Note<std::string>([](auto& got) { return got; }));
+  };
+  const Request texture = [this](auto url) {
+    net.GetTexture(url, Note<Texture>([](auto& got) { return std::to_string(got.Size().x); }));
+  };
+  const Request bundle = [this](auto url) {
+    net.GetAssetBundle(url, Note<Bundle>([](auto& got) { return *got.Find("a"); }));
+  };
+  const Request sound = [this](auto url) {
+    net.GetAudioClip(url, Note<AudioClip>([](auto& got) { return std::to_string(got.channels); }));
+  };
 
   std::string base, outcome, heard;
   std::mutex mutex;
@@ -100,7 +115,8 @@ TEST_F(Net, EveryKindOfRequestTellsSuccessFromFailure) {
 }
 
 TEST_F(Net, ABodyOfTheWrongKindIsAnError) {
-  for (const Request& request : {texture, bundle, sound}) EXPECT_THAT(Ask(request, base + "/text"), testing::MatchesRegex("failed: .+"));
+  for (const Request& request : {texture, bundle, sound})
+    EXPECT_THAT(Ask(request, base + "/text"), testing::MatchesRegex("failed: .+"));
 }
 
 TEST_F(Net, OtherProtocolsAndSmuggledHeadersAreRefused) {
@@ -114,7 +130,8 @@ TEST_F(Net, OtherProtocolsAndSmuggledHeadersAreRefused) {
 TEST_F(Net, ASilentServerHoldsUpNeitherTheRequestNorTheEndOfTheGame) {
   httplib::Server silent;
   const std::string url = "http://127.0.0.1:" + std::to_string(silent.bind_to_any_port("127.0.0.1"));
-  EXPECT_THAT(HttpRequest({.url = url, .timeLimit = std::chrono::milliseconds(50)}).TakeReply().error, HasSubstr("Timeout"));
+  EXPECT_THAT(HttpRequest({.url = url, .timeLimit = std::chrono::milliseconds(50)}).TakeReply().error,
+              HasSubstr("Timeout"));
 
   const auto began = std::chrono::steady_clock::now();
   get(url);

@@ -14,8 +14,10 @@ void ButtonScale::Describe(Record& member) {
 
 void ButtonScale::_Init() {
   auto& events = EventTriggerListener::Get(Object());
-  events.onDown.Connect(this, [this](SceneObject& self, auto) { TweenLocalScale(self, pressScale, duration); });
-  events.onUp.Connect(this, [this](SceneObject& self, auto) { TweenLocalScale(self, normalScale, duration); });
+  events.onDown.Connect(this,
+                        [this](SceneObject& self, auto) { TweenLocalScale(self, pressScale, duration); });
+  events.onUp.Connect(this,
+                      [this](SceneObject& self, auto) { TweenLocalScale(self, normalScale, duration); });
 }
 
 }  // namespace plummet

@@ -30,10 +30,18 @@ class ButtonClickHelper {
  public:
   using Callback = EventTriggerListener::VoidDelegate;
 
-  static void AddClickEvent(SceneObject& object, Owner owner, Callback callback) { EventTriggerListener::Get(object).onClick.Connect(owner, std::move(callback)); }
-  static void AddPointEnter(SceneObject& object, Owner owner, Callback callback) { EventTriggerListener::Get(object).onEnter.Connect(owner, std::move(callback)); }
-  static void AddPointDown(SceneObject& object, Owner owner, Callback callback) { EventTriggerListener::Get(object).onDown.Connect(owner, std::move(callback)); }
-  static void AddPointUp(SceneObject& object, Owner owner, Callback callback) { EventTriggerListener::Get(object).onUp.Connect(owner, std::move(callback)); }
+  static void AddClickEvent(SceneObject& object, Owner owner, Callback callback) {
+    EventTriggerListener::Get(object).onClick.Connect(owner, std::move(callback));
+  }
+  static void AddPointEnter(SceneObject& object, Owner owner, Callback callback) {
+    EventTriggerListener::Get(object).onEnter.Connect(owner, std::move(callback));
+  }
+  static void AddPointDown(SceneObject& object, Owner owner, Callback callback) {
+    EventTriggerListener::Get(object).onDown.Connect(owner, std::move(callback));
+  }
+  static void AddPointUp(SceneObject& object, Owner owner, Callback callback) {
+    EventTriggerListener::Get(object).onUp.Connect(owner, std::move(callback));
+  }
 };
 
 }  // namespace plummet

@@ -21,7 +21,8 @@ auto DevicePerformanceUtil::GetDevicePerformanceLevel(const DeviceFigures& devic
   return device.graphicsMemoryMb >= 6000 && device.systemMemoryMb >= 8000 ? High : Mid;
 }
 
-void DevicePerformanceUtil::ModifySettingsBasedOnPerformance(int lowQuality, int midQuality, int highQuality) {
+void DevicePerformanceUtil::ModifySettingsBasedOnPerformance(int lowQuality, int midQuality,
+                                                             int highQuality) {
   Quality::Get().SetLevel(ByLevel(GetDevicePerformanceLevel(), lowQuality, midQuality, highQuality));
 }
 

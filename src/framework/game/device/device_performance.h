@@ -10,7 +10,8 @@ class DevicePerformanceUtil {
   enum class DevicePerformanceLevel { Low, Mid, High };
   using QualityLevel = DevicePerformanceLevel;
 
-  static DevicePerformanceLevel GetDevicePerformanceLevel(const DeviceFigures& device = DeviceFigures::Read());
+  static DevicePerformanceLevel GetDevicePerformanceLevel(
+      const DeviceFigures& device = DeviceFigures::Read());
   // Applies the engine's preset that is given for the device's level.
   static void ModifySettingsBasedOnPerformance(int lowQuality, int midQuality, int highQuality);
   static void ModifySettingsBasedOnPerformance() { SetQualitySettings(GetDevicePerformanceLevel()); }

@@ -39,7 +39,8 @@ void SpriteTools::Describe(Record& member) {
 }
 
 void SpriteTools::OnLateUpdate() {
-  if (TickType == EUpdateType::UpdateOnViewportChanged && Object().Get<Camera>().Aspect() != ScreenRatio) FitAll();
+  if (TickType == EUpdateType::UpdateOnViewportChanged && Object().Get<Camera>().Aspect() != ScreenRatio)
+    FitAll();
 }
 
 void SpriteTools::FitAll() {

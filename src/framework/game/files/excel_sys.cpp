@@ -8,7 +8,9 @@
 
 namespace plummet {
 
-std::filesystem::path ExcelSys::filePath() { return Application::Get().saveFolder / "Quarnel/Excel/Block.xlsx"; }
+std::filesystem::path ExcelSys::filePath() {
+  return Application::Get().saveFolder / "Quarnel/Excel/Block.xlsx";
+}
 
 std::optional<KZConfigDatas> ExcelSys::ReadConfigData() {
   const auto text = Resources::Find("ExcelConfig.json");

@@ -9,7 +9,8 @@ namespace plummet {
 
 std::filesystem::path GameSaveSys::m_Path() { return Application::Get().saveFolder / "LevelConfig.json"; }
 
-void GameSaveSys::SaveText(const std::string& text, const Success& sucess, const std::function<void()>& fail) {
+void GameSaveSys::SaveText(const std::string& text, const Success& sucess,
+                           const std::function<void()>& fail) {
   try {
     WriteFile(m_Path(), text);
   } catch (const std::exception& failure) {

@@ -11,7 +11,9 @@ class InputSys : public ISys {
   using Callback = std::function<void(SceneObject&)>;
 
   // A callback without the object is kept, but nothing delivers to it.
-  void OnMouseDown(Owner owner, std::function<void()> callback) { plainDown_.Connect(owner, std::move(callback)); }
+  void OnMouseDown(Owner owner, std::function<void()> callback) {
+    plainDown_.Connect(owner, std::move(callback));
+  }
   void OnMouseDown(Owner owner, Callback callback) { down_.Connect(owner, std::move(callback)); }
   void OnMouseUp(Owner owner, Callback callback) { up_.Connect(owner, std::move(callback)); }
   void OnMouseDrag(Owner owner, Callback callback) { drag_.Connect(owner, std::move(callback)); }

@@ -13,7 +13,9 @@ namespace {
 
 constexpr float kSnapSeconds = 0.5f;
 
-Vec2 ReadPoint(const std::string& x, const std::string& y) { return {Preferences::GetFloat(x), Preferences::GetFloat(y)}; }
+Vec2 ReadPoint(const std::string& x, const std::string& y) {
+  return {Preferences::GetFloat(x), Preferences::GetFloat(y)};
+}
 
 void SavePoint(const std::string& x, const std::string& y, Vec2 point) {
   Preferences::Set(x, point.x);
@@ -23,7 +25,8 @@ void SavePoint(const std::string& x, const std::string& y, Vec2 point) {
 
 }  // namespace
 
-ScreenDragTools& ScreenDragTools::Drag(ui::Panel& obj, ui::Panel* root, std::string savePositionKey, std::function<void()> onUpdateParent) {
+ScreenDragTools& ScreenDragTools::Drag(ui::Panel& obj, ui::Panel* root, std::string savePositionKey,
+                                       std::function<void()> onUpdateParent) {
   using ui::Event;
   const auto tool = std::make_shared<ScreenDragTools>();
   tool->_dragObj = obj;
@@ -33,7 +36,8 @@ ScreenDragTools& ScreenDragTools::Drag(ui::Panel& obj, ui::Panel* root, std::str
   obj.On(Event::TouchMove, obj, [tool](ui::EventInfo& touch) { tool->OnDragMove(touch); });
   obj.On(Event::TouchEnd, obj, [tool](ui::EventInfo& touch) { tool->OnDragEnd(touch); });
 
-  const auto settle = [tool, home = Handle(root ? root : &ui::Stage::Root()), onUpdateParent = std::move(onUpdateParent)] {
+  const auto settle = [tool, home = Handle(root ? root : &ui::Stage::Root()),
+                       onUpdateParent = std::move(onUpdateParent)] {
     tool->_dragObj->Off(Event::AddedToStage, *tool);
     tool->UpdateParent(*home, onUpdateParent);
   };
@@ -52,11 +56,13 @@ void ScreenDragTools::UpdateParent(ui::Panel& root, const std::function<void()>&
   _dragObj->SetPivot(Vec2(0), true);
   if (!Remembers()) return;
   SavePoint(INI_X(), INI_Y(), ScreenPosition());
-  if (const Vec2 saved = ReadPoint(X(), Y()); saved != Vec2(0)) _dragObj->SetPosition(Clamped(InParent(saved)));
+  if (const Vec2 saved = ReadPoint(X(), Y()); saved != Vec2(0))
+    _dragObj->SetPosition(Clamped(InParent(saved)));
 }
 
 void ScreenDragTools::ResetPosition() {
-  if (_dragObj->Parent() && Remembers()) _dragObj->SetPosition(Clamped(InParent(ReadPoint(INI_X(), INI_Y()))));
+  if (_dragObj->Parent() && Remembers())
+    _dragObj->SetPosition(Clamped(InParent(ReadPoint(INI_X(), INI_Y()))));
 }
 
 void ScreenDragTools::OnDragBegin(const ui::EventInfo& touch) {
@@ -89,9 +95,13 @@ void ScreenDragTools::SnapToSide() {
   if (Remembers()) _sideTween.OnComplete(Bound(this, [this] { SavePoint(X(), Y(), ScreenPosition()); }));
 }
 
-bool ScreenDragTools::Remembers() const { return positionKey.find_first_not_of(" \t\r\n") != std::string::npos; }
+bool ScreenDragTools::Remembers() const {
+  return positionKey.find_first_not_of(" \t\r\n") != std::string::npos;
+}
 
-Vec2 ScreenDragTools::ScreenPosition() const { return _dragObj->Parent()->LocalToScreen(_dragObj->Position()); }
+Vec2 ScreenDragTools::ScreenPosition() const {
+  return _dragObj->Parent()->LocalToScreen(_dragObj->Position());
+}
 
 Vec2 ScreenDragTools::InParent(Vec2 pixels) const { return _dragObj->Parent()->ScreenToLocal(pixels); }
 

@@ -18,7 +18,8 @@ class ScreenDragTools : public Tracked {
       savePositionKey = std::move(key);
       return *this;
     }
-    ScreenDragTools& Drag(ui::Panel& obj, ui::Panel* dragRoot = nullptr, std::function<void()> onUpdateParent = {}) {
+    ScreenDragTools& Drag(ui::Panel& obj, ui::Panel* dragRoot = nullptr,
+                          std::function<void()> onUpdateParent = {}) {
       return ScreenDragTools::Drag(obj, dragRoot, savePositionKey, std::move(onUpdateParent));
     }
 
@@ -30,7 +31,8 @@ class ScreenDragTools : public Tracked {
   static constexpr const char* SAVE_KEY_FIX = "ScreenDrag_";
 
   // Moves the widget to `root`, or else to the UI root, as soon as it has a parent.
-  static ScreenDragTools& Drag(ui::Panel& obj, ui::Panel* root, std::string savePositionKey, std::function<void()> onUpdateParent = {});
+  static ScreenDragTools& Drag(ui::Panel& obj, ui::Panel* root, std::string savePositionKey,
+                               std::function<void()> onUpdateParent = {});
   static Builder GetBuilder() { return {}; }
 
   // Back to where it first stood; that is not saved.

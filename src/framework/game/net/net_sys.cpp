@@ -16,7 +16,9 @@ Routine Exchange(Call call, std::function<void(Reply)> done) {
   done(request.TakeReply());
 }
 
-void Send(Call call, std::function<void(Reply)> done) { SysManager::ObjectBase().StartCortinue(Exchange(std::move(call), std::move(done))); }
+void Send(Call call, std::function<void(Reply)> done) {
+  SysManager::ObjectBase().StartCortinue(Exchange(std::move(call), std::move(done)));
+}
 
 const std::string& TextOf(const Reply& reply) { return reply.error.empty() ? reply.body : reply.error; }
 
@@ -41,7 +43,8 @@ void NetSys::GetTime(const std::function<void(int64_t)>& callback) {
 }
 
 void NetSys::Get(const std::string& url, const std::string& token, TextResult actionResult) {
-  Call call{.url = url, .headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + token}}};
+  Call call{.url = url,
+            .headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer " + token}}};
   Send(std::move(call), [result = std::move(actionResult)](const Reply& reply) {
     if (result) result(!reply.error.empty(), TextOf(reply));
     Log("返回：" + TextOf(reply));
@@ -55,7 +58,8 @@ void NetSys::Post(const std::string& serverURL, const std::string& text, TextRes
   });
 }
 
-void NetSys::UploadByPut(const std::string& url, std::string contentBytes, std::function<void(bool)> actionResult) {
+void NetSys::UploadByPut(const std::string& url, std::string contentBytes,
+                         std::function<void(bool)> actionResult) {
   Call call{.method = "PUT", .url = url, .headers = {{"Content-Type", ""}}, .body = std::move(contentBytes)};
   Send(std::move(call), [result = std::move(actionResult)](const Reply& reply) {
     if (result) result(!reply.error.empty());
@@ -63,10 +67,13 @@ void NetSys::UploadByPut(const std::string& url, std::string contentBytes, std::
 }
 
 void NetSys::GetBytes(const std::string& url, Download<std::string> actionResult) {
-  Fetch(url, std::move(actionResult), [](std::string body) { return std::make_shared<std::string>(std::move(body)); });
+  Fetch(url, std::move(actionResult),
+        [](std::string body) { return std::make_shared<std::string>(std::move(body)); });
 }
 
-void NetSys::GetTexture(const std::string& url, Download<Texture> actionResult) { Fetch(url, std::move(actionResult), Texture::Decode); }
+void NetSys::GetTexture(const std::string& url, Download<Texture> actionResult) {
+  Fetch(url, std::move(actionResult), Texture::Decode);
+}
 
 void NetSys::GetAssetBundle(const std::string& url, Download<Bundle> actionResult) {
   Fetch(url, std::move(actionResult), [](std::string_view body) { return Bundle::FromBytes(body); });

@@ -29,7 +29,8 @@ class NetSys : public ISys {
   void Get(const std::string& url, const std::string& token, TextResult actionResult);
   // Sends the text as a JSON string, encoded as form data.
   void Post(const std::string& serverURL, const std::string& text, TextResult actionResult);
-  void UploadByPut(const std::string& url, std::string contentBytes, std::function<void(bool failed)> actionResult);
+  void UploadByPut(const std::string& url, std::string contentBytes,
+                   std::function<void(bool failed)> actionResult);
 
   void GetBytes(const std::string& url, Download<std::string> actionResult);
   void GetTexture(const std::string& url, Download<Texture> actionResult);

@@ -1,0 +1,15 @@
+#include "app/boot.h"
+
+#include "framework/game/wiring.h"
+#include "platform/scene/scenes.h"
+#include "services/wiring.h"
+
+namespace plummet {
+
+void Boot() {
+  WireGameFramework();
+  WireServices();
+  Scenes::Open("LoadingScene");
+}
+
+}  // namespace plummet

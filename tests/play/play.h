@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/core/record.h"
+#include "services/wallet/reward_types.h"
+#include "support/engine_test.h"
+#include "support/ui_queries.h"
+
+namespace plummet {
+
+// The whole game, played as a player does. A test sets the stage with Device, Store and `options`, and then
+// calls Launch; from then on every restart comes back to the main scene by itself. Whatever does not happen
+// in time throws, so a script needs no checks between its steps.
+class Play : public EngineTest {
+ protected:
+  // Patches the device profile, now and after every restart.
+  void Device(const std::string& mergePatch);
+  // The same for the members of the game's A/B server, as in Switches(R"({"show_video": 2})").
+  void Switches(const std::string& members) { Device(R"({"ab": {"ab_ad_interval": )" + members + "}}"); }
+
+  // Stores a record as an earlier run would have.
+  template <class Saved>
+  void Store(const Saved& record) {
+    StoreRecord(std::string(Saved::kFullName), Record::ToText(record));
+  }
+
+  // Boots, and waits out the loading screen.
+  void Launch();
+
+  // Waits until a finger can reach the widget and it has stopped moving, then taps it. See ui_queries.h.
+  void Tap(const std::string& path);
+  // Taps the input and replaces its text.
+  void Type(const std::string& path, const std::string& text);
+  void Await(const std::string& what, const std::function<bool()>& done, double limitSeconds = 30);
+  void AwaitDialog(const std::string& name) {
+    Await(name, [&] { return IsOpen(name); });
+  }
+  void AwaitClosed(const std::string& name) {
+    Await(name + " to close", [&] { return !IsOpen(name); });
+  }
+
+  // A dialog or a view.
+  static bool IsOpen(const std::string& name);
+  static std::string TextAt(const std::string& path) { return TextOf(Shown(path)); }
+  // In atoms.
+  static std::map<RewardItemType, int64_t> Wallet();
+  // The calls of one native method since native calls were last taken, each as its JSON array of arguments.
+  std::vector<std::string> TakeNativeCalls(const std::string& method);
+  // The names of the tracking events among them.
+  std::vector<std::string> TakeTracked();
+
+  // Writes <name>.png to the folder that PLUMMET_SHOTS names, if it is set.
+  void Shot(const std::string& name);
+
+  void OnStarted() override;
+
+ private:
+  static void StoreRecord(const std::string& fullName, const std::string& json);
+
+  std::vector<std::string> patches_;
+  bool launched_ = false;
+};
+
+}  // namespace plummet
