@@ -1,5 +1,6 @@
 #include "framework/game/wiring.h"
 
+#include "framework/app/camera/camera_fit.h"
 #include "framework/game/canvas/button_scale.h"
 #include "framework/game/canvas/canvas_view.h"
 #include "framework/game/canvas/event_trigger.h"
@@ -13,6 +14,8 @@ void WireGameFramework() {
   Templates::Register<EventTriggerListener>("EventTriggerListener");
   Templates::Register<IView>("IView");
   Templates::Register<ItemView>("ItemView");
+  Templates::Register<SCameraAdjust>("SCameraAdjust");
+  Templates::Register<SFieldOfViewSyncScale>("SFieldOfViewSyncScale");
   Templates::Register<ScreenAdaptationTools>("ScreenAdaptationTools");
   Templates::Register<SpriteTools>("SpriteTools");
 }

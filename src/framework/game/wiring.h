@@ -2,7 +2,7 @@
 
 namespace plummet {
 
-// Lets scene templates name the game framework's components.
+// Lets scene templates name the frameworks' components.
 void WireGameFramework();
 
 }  // namespace plummet
