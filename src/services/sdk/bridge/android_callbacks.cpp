@@ -6,10 +6,17 @@
 #include "services/sdk/main_thread_queue.h"
 
 namespace plummet {
+namespace {
 
-AndroidClass::AndroidClass()
-    : AndroidClass(
-          Java::Class(Java::kPlayerClass).Field<JavaRef>("currentActivity")->Call<std::string>("toString")) {}
+std::string DescribeActivity() {
+  const JavaRef activity = Java::Class(Java::kPlayerClass).Field<JavaRef>("currentActivity");
+  if (!activity) throw std::runtime_error("there is no activity");
+  return activity->Call<std::string>("toString");
+}
+
+}  // namespace
+
+AndroidClass::AndroidClass() : AndroidClass(DescribeActivity()) {}
 
 AndroidClass::AndroidClass(const std::string& description) : jObject(description) {
   if (!jObject.IsObject()) throw std::runtime_error("the activity's description is not a JSON object");

@@ -1,0 +1,184 @@
+#include <latch>
+#include <thread>
+
+#include "framework/app/util/util.h"
+#include "services/sdk/bridge/bridge_manager.h"
+#include "services/sdk/main_thread_queue.h"
+#include "services/sdk/sdk.h"
+#include "services/sdk/sdk_ab.h"
+#include "services/sdk/sdk_track.h"
+#include "services/sdk/share/sdk_share.h"
+#include "support/services_test.h"
+
+namespace plummet {
+namespace {
+
+using namespace testing;
+using ThreadedBridge = ServicesTest;
+using ThreadedLoom = ServicesTest;
+using ThreadedShare = ServicesTest;
+
+TEST_F(ThreadedBridge, EachPlatformGetsItsBridge) {
+  const std::tuple<Platform, std::string, bool, bool> cases[] = {{Platform::Android, "AndroidProxy", true, false},
+                                                                 {Platform::IPhone, "EmptyProxy", false, false},
+                                                                 {Platform::Editor, "DefaultProxy", true, true}};
+  for (const auto& [platform, bridge, earns, logs] : cases) {
+    StartOn(platform);
+    Boot();
+    EXPECT_EQ(Mgr::Instance().getBridge().TypeName(), bridge);
+    EXPECT_EQ(SPlayer::IsEmptyPackage(), bridge == "EmptyProxy");
+    EXPECT_EQ(SdkAb::AllowGameFun(), earns) << bridge;
+    EXPECT_EQ(Util::IsTestMode(), logs) << bridge;
+  }
+}
+
+TEST_F(ThreadedBridge, ABrokenNativeLayerFallsBackToFixedAnswers) {
+  Java::Declare(Java::kPlayerClass).SetField("currentActivity", {});
+  Boot();
+  EXPECT_TRUE(Sdk::IsEmptyPackage());
+  EXPECT_EQ(Sdk::GetAppName(), "GameApp");
+  EXPECT_THAT(TakeNativeCalls(), IsEmpty());
+}
+
+TEST_F(ThreadedBridge, StartsTheNativeLayerInOrder) {
+  Boot();
+  EXPECT_THAT(TakeNativeCalls(),
+              ElementsAre(R"(On["GameInit"])", R"(getString["TestConfig",""])", R"(SetKeyVal["testMode","0"])",
+                          R"(Is["AllowGameFun"])", R"(getString["AbContent","eid"])",
+                          R"(AddAbListener["eid","plummet.sdk.AbListener"])", R"(getString["TestConfig",""])",
+                          R"(SetKeyVal["applog","0"])", R"(getString["CrashReportId",""])",
+                          R"(getString["AbContent","eid"])", R"(getString["AbContent","ab_ad_interval"])",
+                          R"(getString["AbContent","fun_rate_switch"])", R"(getString["AbContent","audit_mode"])"));
+}
+
+TEST_F(ThreadedBridge, SendsEventsAsPairs) {
+  Boot();
+  SdkTrack::Track512Commit("bare");
+  SdkTrack::Track512Commit("second", nullptr, 5);
+  SdkTrack::Track513("all", "a", "b", {{"k", true}, {"gone", 1}, {"", 2}}).Put("gone", nullptr).Commit();
+  EXPECT_THAT(TakeNativeCalls("Track"), ElementsAre(R"(Track[512,"bare",""])", R"(Track[512,"second","eb_key2,5#"])",
+                                                    R"(Track[513,"all","eb_key1,a#eb_key2,b#k,True#"])"));
+  EXPECT_ANY_THROW(SdkTrack::Track512Commit("twice", 1, {}, {{"eb_key1", 2}}));
+}
+
+TEST_F(ThreadedBridge, AbValuesConvertOrGiveTheDefault) {
+  Device(R"({"ab": {"s": {"text": "12", "real": 2.6, "empty": "", "word": "x", "huge": 1e30, "list": [1]},
+                    "array": "[1]", "broken": "{"}})");
+  Boot();
+  const std::pair<const char*, int> cases[] = {{"text", 12}, {"real", 3}, {"empty", -1}, {"word", -1}, {"huge", -1}, {"list", -1}, {"absent", -1}};
+  for (const auto& [key, expected] : cases) EXPECT_EQ(SdkAb::GetFunAb("s", key, -1), expected) << key;
+  for (const char* server : {"array", "broken", "absent"}) EXPECT_EQ(SdkAb::GetFunAb(server, "text", -1), -1);
+  EXPECT_EQ(SdkAb::GetFunAb<std::string>("s", "real", ""), "2.6");
+}
+
+TEST_F(ThreadedBridge, EarningFollowsTheServer) {
+  Boot();
+  const std::pair<const char*, bool> changes[] = {
+      {R"({"ab": {"eid": {"game_gold_switch": null, "wz_state": 2}}})", false},
+      {R"({"ab": {"eid": {"wz_state": 1}}})", true},
+      {R"({"ab": {"eid": {"value_state": 1}}, "Is": {"AllowGameFun": false}})", false}};
+  for (const auto& [patch, allowed] : changes) {
+    Device(patch);
+    EXPECT_NE(SdkAb::AllowGameFun(), allowed) << "not before the next frame";
+    Step();
+    EXPECT_EQ(SdkAb::AllowGameFun(), allowed) << patch;
+  }
+}
+
+TEST_F(ThreadedBridge, TimeListenersWaitForNetworkTime) {
+  Device(R"({"Is": {"InitNtpTime": false}})");
+  Boot();
+  Tracked early, late;
+  int calls = 0;
+  for (int twice = 0; twice < 2; ++twice) Mgr::Instance().AddNtpListener(early, [&] { ++calls; });
+  Run(2);
+  EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(SPlayer::isTimeOk());
+
+  Device(R"({"Is": {"InitNtpTime": true}})");
+  Step();
+  EXPECT_EQ(calls, 1);
+  Mgr::Instance().AddNtpListener(late, [&] { ++calls; });
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(RunUntil(SPlayer::isTimeOk));
+}
+
+TEST_F(ThreadedLoom, RunsActionsWhenDueAndSurvivesAFailure) {
+  std::string order;
+  Loom::QueueOnMainThread([&] { order += "late "; }, 2);
+  Loom::QueueOnMainThread([] { throw std::runtime_error("boom"); });
+  Loom::QueueOnMainThread([&] {
+    order += "soon ";
+    Loom::QueueOnMainThread([&] { order += "next "; });
+  });
+  Step();
+  EXPECT_EQ(order, "soon ");
+  EXPECT_THAT(TakeErrors(), ElementsAre("boom"));
+  Run(1.95);
+  EXPECT_EQ(order, "soon next ");
+  Run(0.05);
+  EXPECT_EQ(order, "soon next late ");
+}
+
+TEST_F(ThreadedLoom, LosesNothingThatOtherThreadsQueue) {
+  constexpr int kEach = 500;
+  int count = 0;
+  for (int worker = 0; worker < Loom::MaxThreads; ++worker) {
+    Loom::RunAsync([&count, queue = Loom::Current().Queue()] {
+      for (int i = 0; i < kEach; ++i) queue->QueueOnMainThread([&count] { ++count; }, i % 2 * 0.1f);
+      throw std::runtime_error("swallowed");
+    });
+  }
+  EXPECT_TRUE(RunUntil([&] { return count == kEach * Loom::MaxThreads; }, 1e6));
+}
+
+TEST_F(ThreadedLoom, ANinthBackgroundActionWaitsForAPlace) {
+  std::latch gate(1);
+  std::atomic<bool> opened = false;
+  for (int worker = 0; worker < Loom::MaxThreads; ++worker) Loom::RunAsync([&] { gate.wait(); });
+  const std::jthread opener([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    opened = true;
+    gate.count_down();
+  });
+  Loom::RunAsync([] {});
+  EXPECT_TRUE(opened);
+  engine.reset();
+}
+
+TEST_F(ThreadedShare, TheSwitchStateIsReplayedAndClosedByAnAudit) {
+  Device(R"({"share": {"balance": 2.5}})");
+  Boot();
+  Tracked first, second;
+  std::vector<ShareEvent> heard;
+  SdkShare::AddListener(first, [](auto) {});
+  Step();
+  for (int twice = 0; twice < 2; ++twice) SdkShare::AddListener(second, [&](auto event) { heard.push_back(event); });
+  Device(R"({"ab": {"audit_mode": {"audit_mode_state": 1}}})");
+  Step();
+  EXPECT_THAT(heard, ElementsAre(ShareEvent{.shareType = ShareType::StateChage, .withdrawBalance = 2.5},
+                                 ShareEvent{.shareType = ShareType::StateChage, .shareSwitchOpen = false, .withdrawBalance = 2.5}));
+
+  TakeNativeCalls();
+  SdkShare::setFissionGameWithIDs({4, 2});
+  EXPECT_THAT(TakeNativeCalls("SetKeyVal"), ElementsAre(R"(SetKeyVal["ShareAppSwitch","false"])",
+                                                        R"(SetKeyVal["setFissionGameWithIDs","{\"gameIDs\":[4,2]}"])"));
+}
+
+TEST_F(ThreadedShare, ARewardThatNobodyHeardIsDeliveredOnce) {
+  StartOn(Platform::Editor);
+  Boot();
+  Tracked gone, next, last;
+  SdkShare::AddListener(gone, [](auto) {});
+  SdkShare::RemoveListener(gone);
+  SdkShare::EnterShare(1);
+
+  int rewards = 0;
+  const auto count = [&](const ShareEvent& event) { rewards += event.shareType == ShareType::RewardAnim; };
+  SdkShare::AddListener(next, count);
+  SdkShare::AddListener(last, count);
+  EXPECT_EQ(rewards, 1);
+}
+
+}  // namespace
+}  // namespace plummet
