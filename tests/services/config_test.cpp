@@ -58,7 +58,9 @@ TEST_F(Configuration, EveryGameAndRoleHasItsTextsAndPictures) {
     EXPECT_THAT(document.skinChip->roles.at(id - 1), Not(IsEmpty()));
     for (const auto& role : document.skinChip->roles.at(id - 1)) {
       EXPECT_TRUE(LanguageMgr::GetTextByKey(role.name) && LanguageMgr::GetTextByKey(role.msg)) << role.name;
-      EXPECT_TRUE(ui::Packages::Exists("XCommon/" + role.card) && ui::Packages::Exists("XSkinChipV1/" + role.icon)) << role.name;
+      EXPECT_TRUE(ui::Packages::Exists("XCommon/" + role.card) &&
+                  ui::Packages::Exists("XSkinChipV1/" + role.icon))
+          << role.name;
     }
   }
 }
@@ -100,7 +102,8 @@ TEST_F(Configuration, ADeliveryThatWouldBreakItsReadersIsRefused) {
     EXPECT_EQ(SubVersion(), 6);
     EXPECT_FALSE(Preferences::Has("AbGameCoreData"));
   }
-  EXPECT_NO_THROW(Validate(Newer(R"({"spindiamondStepConfig": null, "spinTypeConfig": null, "timeLimitConfig": null})")));
+  EXPECT_NO_THROW(
+      Validate(Newer(R"({"spindiamondStepConfig": null, "spinTypeConfig": null, "timeLimitConfig": null})")));
 }
 
 TEST_F(Configuration, WithoutTheBuiltInDocumentTheBootEndsBeforeAnySave) {
@@ -110,12 +113,16 @@ TEST_F(Configuration, WithoutTheBuiltInDocumentTheBootEndsBeforeAnySave) {
 }
 
 TEST_F(Configuration, SwitchesAreRebuiltFromAllServersInOrder) {
-  Device(R"({"ab": {"eid": {"pk_switch": 1, "lucky_blocks": "7"}, "ab_ad_interval": {"pk_switch": 2, "daily_spin": "often"},
+  Device(
+      R"({"ab": {"eid": {"pk_switch": 1, "lucky_blocks": "7"}, "ab_ad_interval": {"pk_switch": 2, "daily_spin": "often"},
                     "fun_rate_switch": "{", "audit_mode": "[1]"}})");
   Boot();
   const GameAbData& switches = CoreDataPresenter::GameAbData();
-  EXPECT_THAT(TakeErrors(), ElementsAre("SdkAb->Failed Set AB ServerName:ab_ad_interval, AB Key:daily_spin, Value:often, Value Type:String",
-                                        "SdkAb->GetAbContent Failed AB ServerName:fun_rate_switch"));
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre(
+          "SdkAb->Failed Set AB ServerName:ab_ad_interval, AB Key:daily_spin, Value:often, Value Type:String",
+          "SdkAb->GetAbContent Failed AB ServerName:fun_rate_switch"));
   EXPECT_EQ(switches.pk_switch, 2);
   EXPECT_EQ(switches.daily_spin, 2);
   EXPECT_EQ(switches.lucky_blocks, 7);

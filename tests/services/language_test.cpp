@@ -26,7 +26,8 @@ class Languages : public ServicesTest {
 };
 
 TEST_F(Languages, TheDeviceChoosesOnlyTheFirstTime) {
-  const std::pair<std::string, const char*> cases[] = {{"AR", "ar"}, {"pt-BR", "en"}, {"", "en"}, {"zh", "zh"}};
+  const std::pair<std::string, const char*> cases[] = {
+      {"AR", "ar"}, {"pt-BR", "en"}, {"", "en"}, {"zh", "zh"}};
   for (const auto& [device, chosen] : cases) {
     Start();
     Preferences::EraseAll();
@@ -97,7 +98,8 @@ TEST_F(Languages, AnUnreadableTableLeavesEnglish) {
 
 TEST_F(Languages, EveryResultCodeHasItsTip) {
   Boot();
-  for (const auto& code : EnumNames(ResultCode{})) EXPECT_TRUE(LanguageMgr::GetTextByKey(NameOf(code.value))) << code.name;
+  for (const auto& code : EnumNames(ResultCode{}))
+    EXPECT_TRUE(LanguageMgr::GetTextByKey(NameOf(code.value))) << code.name;
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST_F(Loading, TheFirstLaunchWaitsForTheNativeLayerAndLaterOnesDoNot) {
     Launch();
     EXPECT_EQ(FindShown("m_btn") != nullptr, seconds == 16) << "the box is shown until consent is stored";
     EXPECT_NEAR(RunToMainScene(), seconds, 0.1);
-    EXPECT_THAT(TakeNativeCalls("Track"), ElementsAre(R"(Track[512,"s_load",""])", R"(Track[512,"s_load_end",""])"));
+    EXPECT_THAT(TakeNativeCalls("Track"),
+                ElementsAre(R"(Track[512,"s_load",""])", R"(Track[512,"s_load_end",""])"));
     KillAndRestart();
   }
   EXPECT_EQ(Preferences::GetInt("start_page_enterGameCount"), 2);
@@ -111,7 +112,8 @@ TEST_F(Loading, ItsLinksOpenTheirPagesInAnyLanguage) {
   auto& line = *Shown("textNo").As<ui::Text>();
   EXPECT_THAT(line.ShownText(), HasSubstr("privacidad"));
   for (const char* tag : {"PP", "TT"}) TapAt(line.LocalToScreen(line.LinkBox(tag).Center()));
-  EXPECT_THAT(TakeNativeCalls("Jump"), ElementsAre(R"(Jump["PrivacyCenter",""])", R"(Jump["TermsUseCenter",""])"));
+  EXPECT_THAT(TakeNativeCalls("Jump"),
+              ElementsAre(R"(Jump["PrivacyCenter",""])", R"(Jump["TermsUseCenter",""])"));
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST_F(Wallet, AnEffectIsAnnouncedBeforeTheBalanceChangesAndCannotLoseTheGain) {
 TEST_F(Wallet, SpendsOnlyWhatIsCoveredAndSavesItsHistory) {
   EnterMainScene();
   Purse().Add(Gold, 7);
-  EXPECT_FALSE(Purse().Cost(Gold, 7.0001) || Purse().Cost(Gold, 0) || Purse().Cost(Gold, -1) || Purse().CostAtom(Gold, -1));
+  EXPECT_FALSE(Purse().Cost(Gold, 7.0001) || Purse().Cost(Gold, 0) || Purse().Cost(Gold, -1) ||
+               Purse().CostAtom(Gold, -1));
   EXPECT_FALSE(Purse().Cost(Gold, INT64_MAX));
   EXPECT_TRUE(Purse().Cost(Gold, 5, SpendWay::Redeem));
   EXPECT_TRUE(Purse().CostAtom(Gold, 5000));
@@ -55,21 +56,30 @@ TEST_F(Wallet, TracksMilestones) {
   for (int diamonds : {120, 1, 168, 1}) Purse().Add(Diamond, diamonds);
   for (int gold : {4999, 1, 4999}) Purse().Add(Gold, gold);
   Purse().Add(Amazon, 400);
-  EXPECT_THAT(TakeNativeCalls("Track"),
-              ElementsAre(R"(Track[512,"get_diamond","eb_key1,120#"])", R"(Track[512,"get_diamond","eb_key1,289#"])",
-                          R"(Track[512,"get_diamond","eb_key1,290#"])", R"(Track[512,"get_coin","eb_key1,5000#"])"));
+  EXPECT_THAT(
+      TakeNativeCalls("Track"),
+      ElementsAre(R"(Track[512,"get_diamond","eb_key1,120#"])", R"(Track[512,"get_diamond","eb_key1,289#"])",
+                  R"(Track[512,"get_diamond","eb_key1,290#"])", R"(Track[512,"get_coin","eb_key1,5000#"])"));
 }
 
 TEST_F(Wallet, DiamondsShowMoreDecimalsNearTheGoal) {
-  const std::pair<double, const char*> cases[] = {{0.5, "0"}, {1.2345, "1"}, {9001.9999, "9,001.999"}, {90000, "90,000"},
-                                                  {90000.56, "90,000.5"}, {95000.567, "95,000.56"}, {99000.5678, "99,000.567"}};
+  const std::pair<double, const char*> cases[] = {{0.5, "0"},
+                                                  {1.2345, "1"},
+                                                  {9001.9999, "9,001.999"},
+                                                  {90000, "90,000"},
+                                                  {90000.56, "90,000.5"},
+                                                  {95000.567, "95,000.56"},
+                                                  {99000.5678, "99,000.567"}};
   for (const auto& [diamonds, text] : cases) EXPECT_EQ(RewardPresenter::ToDiamondString(diamonds), text);
 }
 
 TEST_F(NationalCurrency, ConvertsAndCutsByCountry) {
   const std::tuple<std::string, double, const char*, const char*> cases[] = {
-      {"fr", 10, "€8", "8.0000"}, {"ID", 0.12345, "Rp1728", "1,728"}, {"VN", 100, "₫2300000", "2,300,000"},
-      {"", 0.12345, "$0.123", "0.123"}, {"ZZ", -123.5, "$-123.5", "-123.500"}};
+      {"fr", 10, "€8", "8.0000"},
+      {"ID", 0.12345, "Rp1728", "1,728"},
+      {"VN", 100, "₫2300000", "2,300,000"},
+      {"", 0.12345, "$0.123", "0.123"},
+      {"ZZ", -123.5, "$-123.5", "-123.500"}};
   for (const auto& [country, dollars, trimmed, full] : cases) {
     Start();
     Preferences::EraseAll();
@@ -91,8 +101,10 @@ TEST_F(NationalCurrency, IsChosenOnceAndReportedToTheNativeLayer) {
   Purse().Add(Cash, 123.5);
   TakeNativeCalls();
   EXPECT_EQ(Purse().cashString(), "¥12967.5");
-  EXPECT_THAT(TakeNativeCalls("SetKeyVal"),
-              ElementsAre(R"(SetKeyVal["AppCurrency","{\"currenyUnit\":\"¥\",\"currencyRate\":105.0,\"decimalPoint\":3}"])"));
+  EXPECT_THAT(
+      TakeNativeCalls("SetKeyVal"),
+      ElementsAre(
+          R"(SetKeyVal["AppCurrency","{\"currenyUnit\":\"¥\",\"currencyRate\":105.0,\"decimalPoint\":3}"])"));
   Purse().StartSwitchCashStringMode(1);
   EXPECT_EQ(Purse().cashString(), "¥12.9k");
 }

@@ -33,13 +33,16 @@ TEST_F(ThreadedAds, AVideoReportsItsOutcomeInTheNextFrame) {
   const SdkIdentify point = SdkIdentify::ji_2();
   const auto uses = [&] { return std::to_string(Ads().GetTotalCount(point, UsedType::AD)); };
   Ads().listener.OnRewardAdFinish(screen, [&] { story += "finish" + uses() + " "; });
-  Ads().listener.OnVideoAdReward(screen, [&](const AdSdkIdInfo& rewarded) { story += rewarded.Name + ":" + uses(); });
+  Ads().listener.OnVideoAdReward(screen,
+                                 [&](const AdSdkIdInfo& rewarded) { story += rewarded.Name + ":" + uses(); });
 
-  const std::pair<std::string, const char*> cases[] = {{"close", ""}, {"fail", "failed"}, {"reward", "reward finish0 ji_2:1"}};
+  const std::pair<std::string, const char*> cases[] = {
+      {"close", ""}, {"fail", "failed"}, {"reward", "reward finish0 ji_2:1"}};
   for (const auto& [outcome, expected] : cases) {
     story.clear();
     Device(R"({"ads": {"outcome": ")" + outcome + "\"}}");
-    Ads().CheckShowReward(point, [&] { story += "reward "; }, [&] { story += "failed"; });
+    Ads().CheckShowReward(
+        point, [&] { story += "reward "; }, [&] { story += "failed"; });
     EXPECT_EQ(story, "");
     Step();
     EXPECT_EQ(story, expected);
@@ -53,10 +56,11 @@ TEST_F(ThreadedAds, AnOfferedVideoMakesTheseNativeCalls) {
   TakeNativeCalls();
   Ads().PreShow(SdkIdentify::ji_5());
   Ads().CheckShowReward(SdkIdentify::ji_5());
-  EXPECT_THAT(TakeNativeCalls(),
-              ElementsAre(R"(AdPageShow[3,"ext_key1,ji_5#"])", "LoadAd[3]", R"(AdPageClick[3,"ext_key1,ji_5#"])",
-                          R"(AddAdListener[3,"plummet.sdk.AdListener"])", "HadCache[3]",
-                          R"(Load2ShowRewardAd[3,"ext_key1,ji_5#","plummet.sdk.AdListener"])"));
+  EXPECT_THAT(
+      TakeNativeCalls(),
+      ElementsAre(R"(AdPageShow[3,"ext_key1,ji_5#"])", "LoadAd[3]", R"(AdPageClick[3,"ext_key1,ji_5#"])",
+                  R"(AddAdListener[3,"plummet.sdk.AdListener"])", "HadCache[3]",
+                  R"(Load2ShowRewardAd[3,"ext_key1,ji_5#","plummet.sdk.AdListener"])"));
 }
 
 TEST_F(ThreadedAds, AFullScreenClosesOnceAndAFailedOneIsNotCounted) {
@@ -89,7 +93,8 @@ TEST_F(ThreadedAds, FiltersAreAskedByKindShareRecordsAndFollowTheServer) {
 
 TEST_F(ThreadedAds, TheTimeFilterMeasuresTheDistanceToTheLastShow) {
   Boot();
-  const auto point = SdkIdentify::MakeFullAd("own", std::make_shared<AdFilterTime>(AdFilterSettings{.record = "t", .threshold = 5}));
+  const auto point = SdkIdentify::MakeFullAd(
+      "own", std::make_shared<AdFilterTime>(AdFilterSettings{.record = "t", .threshold = 5}));
   EXPECT_EQ(Request(point, 2), "x.");
   Run(4.9);
   EXPECT_EQ(Request(point, 1), ".");
@@ -154,8 +159,9 @@ TEST_F(ThreadedAds, ABannerLoadsOnceAndObeysItsFilters) {
   banner.SetVisible(true);
   isVip = false;
   for (bool visible : {true, true, false, true}) banner.SetVisible(visible);
-  EXPECT_THAT(TakeNativeCalls(), ElementsAre("HadCache[4]", R"(Load2ShowBanner[4,"ext_key1,strip#"])", "SetBannerVisible[true]",
-                                             "SetBannerVisible[false]", "SetBannerVisible[true]"));
+  EXPECT_THAT(TakeNativeCalls(),
+              ElementsAre("HadCache[4]", R"(Load2ShowBanner[4,"ext_key1,strip#"])", "SetBannerVisible[true]",
+                          "SetBannerVisible[false]", "SetBannerVisible[true]"));
 }
 
 }  // namespace

@@ -19,9 +19,10 @@ using ThreadedLoom = ServicesTest;
 using ThreadedShare = ServicesTest;
 
 TEST_F(ThreadedBridge, EachPlatformGetsItsBridge) {
-  const std::tuple<Platform, std::string, bool, bool> cases[] = {{Platform::Android, "AndroidProxy", true, false},
-                                                                 {Platform::IPhone, "EmptyProxy", false, false},
-                                                                 {Platform::Editor, "DefaultProxy", true, true}};
+  const std::tuple<Platform, std::string, bool, bool> cases[] = {
+      {Platform::Android, "AndroidProxy", true, false},
+      {Platform::IPhone, "EmptyProxy", false, false},
+      {Platform::Editor, "DefaultProxy", true, true}};
   for (const auto& [platform, bridge, earns, logs] : cases) {
     StartOn(platform);
     Boot();
@@ -42,13 +43,14 @@ TEST_F(ThreadedBridge, ABrokenNativeLayerFallsBackToFixedAnswers) {
 
 TEST_F(ThreadedBridge, StartsTheNativeLayerInOrder) {
   Boot();
-  EXPECT_THAT(TakeNativeCalls(),
-              ElementsAre(R"(On["GameInit"])", R"(getString["TestConfig",""])", R"(SetKeyVal["testMode","0"])",
-                          R"(Is["AllowGameFun"])", R"(getString["AbContent","eid"])",
-                          R"(AddAbListener["eid","plummet.sdk.AbListener"])", R"(getString["TestConfig",""])",
-                          R"(SetKeyVal["applog","0"])", R"(getString["CrashReportId",""])",
-                          R"(getString["AbContent","eid"])", R"(getString["AbContent","ab_ad_interval"])",
-                          R"(getString["AbContent","fun_rate_switch"])", R"(getString["AbContent","audit_mode"])"));
+  EXPECT_THAT(
+      TakeNativeCalls(),
+      ElementsAre(R"(On["GameInit"])", R"(getString["TestConfig",""])", R"(SetKeyVal["testMode","0"])",
+                  R"(Is["AllowGameFun"])", R"(getString["AbContent","eid"])",
+                  R"(AddAbListener["eid","plummet.sdk.AbListener"])", R"(getString["TestConfig",""])",
+                  R"(SetKeyVal["applog","0"])", R"(getString["CrashReportId",""])",
+                  R"(getString["AbContent","eid"])", R"(getString["AbContent","ab_ad_interval"])",
+                  R"(getString["AbContent","fun_rate_switch"])", R"(getString["AbContent","audit_mode"])"));
 }
 
 TEST_F(ThreadedBridge, SendsEventsAsPairs) {
@@ -56,8 +58,9 @@ TEST_F(ThreadedBridge, SendsEventsAsPairs) {
   SdkTrack::Track512Commit("bare");
   SdkTrack::Track512Commit("second", nullptr, 5);
   SdkTrack::Track513("all", "a", "b", {{"k", true}, {"gone", 1}, {"", 2}}).Put("gone", nullptr).Commit();
-  EXPECT_THAT(TakeNativeCalls("Track"), ElementsAre(R"(Track[512,"bare",""])", R"(Track[512,"second","eb_key2,5#"])",
-                                                    R"(Track[513,"all","eb_key1,a#eb_key2,b#k,True#"])"));
+  EXPECT_THAT(TakeNativeCalls("Track"),
+              ElementsAre(R"(Track[512,"bare",""])", R"(Track[512,"second","eb_key2,5#"])",
+                          R"(Track[513,"all","eb_key1,a#eb_key2,b#k,True#"])"));
   EXPECT_ANY_THROW(SdkTrack::Track512Commit("twice", 1, {}, {{"eb_key1", 2}}));
 }
 
@@ -65,7 +68,8 @@ TEST_F(ThreadedBridge, AbValuesConvertOrGiveTheDefault) {
   Device(R"({"ab": {"s": {"text": "12", "real": 2.6, "empty": "", "word": "x", "huge": 1e30, "list": [1]},
                     "array": "[1]", "broken": "{"}})");
   Boot();
-  const std::pair<const char*, int> cases[] = {{"text", 12}, {"real", 3}, {"empty", -1}, {"word", -1}, {"huge", -1}, {"list", -1}, {"absent", -1}};
+  const std::pair<const char*, int> cases[] = {{"text", 12}, {"real", 3},  {"empty", -1}, {"word", -1},
+                                               {"huge", -1}, {"list", -1}, {"absent", -1}};
   for (const auto& [key, expected] : cases) EXPECT_EQ(SdkAb::GetFunAb("s", key, -1), expected) << key;
   for (const char* server : {"array", "broken", "absent"}) EXPECT_EQ(SdkAb::GetFunAb(server, "text", -1), -1);
   EXPECT_EQ(SdkAb::GetFunAb<std::string>("s", "real", ""), "2.6");
@@ -153,16 +157,20 @@ TEST_F(ThreadedShare, TheSwitchStateIsReplayedAndClosedByAnAudit) {
   std::vector<ShareEvent> heard;
   SdkShare::AddListener(first, [](auto) {});
   Step();
-  for (int twice = 0; twice < 2; ++twice) SdkShare::AddListener(second, [&](auto event) { heard.push_back(event); });
+  for (int twice = 0; twice < 2; ++twice)
+    SdkShare::AddListener(second, [&](auto event) { heard.push_back(event); });
   Device(R"({"ab": {"audit_mode": {"audit_mode_state": 1}}})");
   Step();
   EXPECT_THAT(heard, ElementsAre(ShareEvent{.shareType = ShareType::StateChage, .withdrawBalance = 2.5},
-                                 ShareEvent{.shareType = ShareType::StateChage, .shareSwitchOpen = false, .withdrawBalance = 2.5}));
+                                 ShareEvent{.shareType = ShareType::StateChage,
+                                            .shareSwitchOpen = false,
+                                            .withdrawBalance = 2.5}));
 
   TakeNativeCalls();
   SdkShare::setFissionGameWithIDs({4, 2});
-  EXPECT_THAT(TakeNativeCalls("SetKeyVal"), ElementsAre(R"(SetKeyVal["ShareAppSwitch","false"])",
-                                                        R"(SetKeyVal["setFissionGameWithIDs","{\"gameIDs\":[4,2]}"])"));
+  EXPECT_THAT(TakeNativeCalls("SetKeyVal"),
+              ElementsAre(R"(SetKeyVal["ShareAppSwitch","false"])",
+                          R"(SetKeyVal["setFissionGameWithIDs","{\"gameIDs\":[4,2]}"])"));
 }
 
 TEST_F(ThreadedShare, ARewardThatNobodyHeardIsDeliveredOnce) {

@@ -38,6 +38,7 @@ class ListenerSet {
   // False when the owner listens already.
   bool Add(Owner owner, Action action) {
     if (std::ranges::count(listeners_, owner, &Listener::first)) return false;
+    std::erase_if(listeners_, [](const Listener& listener) { return !listener.first.IsAlive(); });
     listeners_.emplace_back(owner, std::move(action));
     return true;
   }
