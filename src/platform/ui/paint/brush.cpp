@@ -165,14 +165,15 @@ void Brush::DrawSweep(Sprite& original, const Rect& box, Color tint, float share
     return corner(hub + hand * std::min(reach.x, reach.y));
   };
 
-  std::vector fan{corner(hub), rim(0)};
+  std::vector fan{rim(0)};
   for (const int i : {1, 2, 3, 0}) {
     const Vec2 pixel = ink.position + ink.size * kCorners[i];
     const float turn = 0.5f + glm::degrees(std::atan2(hub.x - pixel.x, pixel.y - hub.y)) / 360;
     if (turn < share) fan.push_back(corner(pixel));
   }
   fan.push_back(rim(share));
-  painter->Add(fan, &sprite, false, clip);
+  for (size_t i = 1; i < fan.size(); ++i)
+    painter->Add(std::array{corner(hub), fan[i - 1], fan[i]}, &sprite, false, clip);
 }
 
 }  // namespace plummet::ui

@@ -1,6 +1,7 @@
 #include "platform/ui/paint/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/application.h"
 #include "platform/ui/paint/atlas.h"
@@ -39,18 +40,36 @@ struct Run {
   GLuint texture = 0;
   bool exact = false;
   bool blended = false;
-  Rect clip;
 
   bool operator==(const Run&) const = default;
 };
 
+using Corners = std::vector<Painter::Corner>;
+
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
-void Scissor(const Rect& clip) {
-  const Int2 screen = Application::Get().screenSize;
-  const Int2 first = glm::round(clip.position), end = glm::round(clip.End());
-  Switch(GL_SCISSOR_TEST, first != Int2(0) || end != screen);
-  glScissor(first.x, screen.y - end.y, end.x - first.x, end.y - first.y);
+// Keeps the part of a convex polygon that lies on one side (+1 or -1) of a level or upright line.
+void Cut(Corners& polygon, int axis, float line, float side) {
+  const auto depth = [&](const Painter::Corner& corner) { return (corner.at[axis] - line) * side; };
+  if (std::ranges::all_of(polygon, [&](const auto& corner) { return depth(corner) >= 0; })) return;
+  Corners kept;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Painter::Corner &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
+    if (depth(from) >= 0) kept.push_back(from);
+    if ((depth(from) >= 0) == (depth(to) >= 0)) continue;
+    const float share = depth(from) / (depth(from) - depth(to));
+    kept.push_back({from.at + (to.at - from.at) * share, from.pixel + (to.pixel - from.pixel) * share,
+                    from.color + (to.color - from.color) * share});
+  }
+  polygon = std::move(kept);
+}
+
+// Clipping here and not with the scissor lets widgets inside and outside a list share a call.
+void Clip(Corners& polygon, const Rect& clip) {
+  for (const int axis : {0, 1}) {
+    Cut(polygon, axis, std::round(clip.position[axis]), 1);
+    Cut(polygon, axis, std::round(clip.End()[axis]), -1);
+  }
 }
 
 }  // namespace
@@ -77,7 +96,7 @@ struct Painter::Gpu {
     glBindSampler(0, run.exact ? GLuint{unfiltered} : 0);
     Switch(GL_BLEND, run.blended);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Scissor(run.clip);
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(layout);
     gl::Fill(GL_ARRAY_BUFFER, buffer, vertices);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
@@ -92,17 +111,23 @@ struct Painter::Gpu {
   Atlas atlas;
   Run run;
   std::vector<Vertex> vertices;
+  Corners clipped;  // kept for its memory
 };
 
 Painter::Painter() : gpu_(std::make_unique<Gpu>()) {}
 Painter::~Painter() = default;
 
-void Painter::Add(std::span<const Corner> polygon, Sprite* sprite, bool exact, const Rect& clip) {
+void Painter::Add(std::span<const Corner> whole, Sprite* sprite, bool exact, const Rect& clip) {
+  Corners& polygon = gpu_->clipped;
+  polygon.assign(whole.begin(), whole.end());
+  Clip(polygon, clip);
+  if (polygon.empty()) return;
+
   if (sprite && !gpu_->atlas.HasRoomFor(*sprite)) gpu_->Flush();
   const Atlas::Place place = sprite ? gpu_->atlas.PlaceOf(*sprite) : Atlas::Place{};
   const bool opaque = (!sprite || sprite->IsOpaque()) &&
                       std::ranges::all_of(polygon, [](const Corner& corner) { return corner.color.w >= 1; });
-  const Run run{place.texture, exact, !opaque, clip};
+  const Run run{place.texture, exact, !opaque};
   if (run != gpu_->run) gpu_->Flush();
   gpu_->run = run;
 
@@ -119,7 +144,10 @@ void Painter::Yield(const Rect& clip) {
   gpu_->Flush();
   glBindSampler(0, 0);
   glDisable(GL_BLEND);
-  Scissor(clip);
+  const Int2 screen = Application::Get().screenSize;
+  const Int2 first = glm::round(clip.position), end = glm::round(clip.End());
+  Switch(GL_SCISSOR_TEST, first != Int2(0) || end != screen);
+  glScissor(first.x, screen.y - end.y, end.x - first.x, end.y - first.y);
 }
 
 void Painter::Finish() {

@@ -10,8 +10,7 @@ namespace plummet::ui {
 
 class Sprite;
 
-// Gathers polygons (fans about their first corner) in window pixels and sends each run of like ones to GL in
-// one call.
+// Gathers convex polygons in window pixels and sends each run of like ones to GL in one call.
 class Painter {
  public:
   struct Corner {
@@ -26,7 +25,7 @@ class Painter {
   ~Painter();
 
   // Without a sprite it is plain colour. `exact` promises that no pixel needs filtering.
-  void Add(std::span<const Corner> polygon, Sprite* sprite, bool exact, const Rect& clip);
+  void Add(std::span<const Corner> whole, Sprite* sprite, bool exact, const Rect& clip);
   // Draws all that waits, and leaves the scissor at `clip` for drawing that is not the painter's.
   void Yield(const Rect& clip);
   // Draws all that waits, and puts GL back as it was found.

@@ -1,0 +1,174 @@
+#include "platform/render/material.h"
+#include "platform/scene/templates.h"
+#include "platform/ui/ui_test.h"
+#include "platform/ui/widgets/model_view.h"
+#include "platform/ui/widgets/picture.h"
+#include "platform/ui/widgets/text.h"
+
+namespace plummet::ui {
+namespace {
+
+using Painting = UiTest;
+
+// The box around all pixels of a colour, in units.
+Rect Extent(const Image& image, Pixel color) {
+  Vec2 least(1e6f), most(-1e6f);
+  for (int y = 0; y < image.size.y; ++y) {
+    for (int x = 0; x < image.size.x; ++x) {
+      if (image.At({x, y}) != color) continue;
+      least = glm::min(least, Vec2(x, y));
+      most = glm::max(most, Vec2(x + 1, y + 1));
+    }
+  }
+  return most.x < 0 ? Rect{} : Rect{least * 2.0f, (most - least) * 2.0f};
+}
+
+TEST_F(Painting, APictureIsSharpAtAnySizeAndSlicesKeepTheirCorners) {
+  const std::string frame =
+      R"(<rect width="100" height="100" fill="#f00"/><rect x="20" y="20" width="60" height="60" fill="#0f0"/>)";
+  WriteSvg("plain", frame);
+  WriteSvg("sliced", frame, R"(data-slice="30 30 30 30")");
+  Panel& panel = Show(R"({"children": [{"item": "plain", "rect": [0, 0, 1000, 1000]},
+                                       {"item": "sliced", "rect": [100, 100, 800, 600], "visible": false}]})");
+  EXPECT_EQ(Extent(engine->Screenshot(), kGreen), (Rect{{200, 200}, {600, 600}}));
+  panel.ChildAt(0).SetVisible(false);
+  panel.ChildAt(1).SetVisible(true);
+  EXPECT_EQ(Extent(engine->Screenshot(), kGreen), (Rect{{120, 120}, {760, 560}}));
+  EXPECT_EQ(At({500, 400}), kGreen);
+}
+
+TEST_F(Painting, FillsUncoverAPicture) {
+  WriteSquare("red", "#f00");
+  auto& picture = Show<Picture>(R"({"item": "red", "size": [400, 400], "amount": 0.25})");
+  const std::pair<Fill, Rect> cases[] = {{Fill::Right, {{0, 0}, {100, 400}}},
+                                         {Fill::Left, {{300, 0}, {100, 400}}},
+                                         {Fill::Down, {{0, 0}, {400, 100}}},
+                                         {Fill::Up, {{0, 300}, {400, 100}}},
+                                         {Fill::Clockwise, {{200, 0}, {200, 200}}}};
+  for (const auto& [fill, uncovered] : cases) {
+    picture.fill = fill;
+    EXPECT_EQ(Extent(engine->Screenshot(), kRed), uncovered);
+  }
+  picture.SetFillAmount(0.9f);
+  EXPECT_EQ(At({10, 100}), kRed);
+  EXPECT_EQ(At({150, 20}), kNothing);
+}
+
+TEST_F(Painting, TintAlphaGrayFlipShapesAndClipping) {
+  WriteSvg("half", R"(<rect width="50" height="100" fill="#fff"/>)");
+  Show(R"({"children": [
+      {"item": "half", "tint": "#00f", "flip": "x"},
+      {"at": [200, 0], "alpha": 0.5, "children": [{"item": "half", "alpha": 0.5}]},
+      {"at": [400, 0], "grayed": true, "children": [{"item": "half", "tint": "#0f0"}]},
+      {"kind": "shape", "rect": [0, 200, 400, 400], "radius": 100, "color": "#f00", "line": 20, "lineColor": "#0f0"},
+      {"kind": "shape", "rect": [500, 200, 400, 200], "ellipse": true, "color": "#f00"},
+      {"rect": [0, 800, 100, 100], "clip": true, "children": [{"kind": "shape", "size": [400, 400], "color": "#00f"}]}]})");
+  const std::pair<Vec2, Pixel> cases[] = {
+      {{25, 50}, kNothing},  {{75, 50}, kBlue},    {{225, 50}, {64, 64, 64}}, {{425, 50}, {150, 150, 150}},
+      {{10, 210}, kNothing}, {{200, 210}, kGreen}, {{200, 400}, kRed},        {{520, 220}, kNothing},
+      {{510, 300}, kRed},    {{90, 890}, kBlue},   {{110, 890}, kNothing},    {{90, 910}, kNothing}};
+  const Image shot = engine->Screenshot();
+  for (const auto& [at, pixel] : cases)
+    EXPECT_THAT(shot.At(at * 0.5f), LooksLike(pixel)) << at.x << ", " << at.y;
+}
+
+TEST_F(Painting, AHoleIsCutInTheShapeOfItsPictureWithoutSeams) {
+  WriteSvg("disc", R"(<circle cx="50" cy="50" r="40" fill="#fff"/>)");
+  Panel& panel = Show(R"({"children": [{"kind": "shape", "size": [1080, 1920], "color": "#f00"},
+      {"name": "mask", "hole": "gap", "children": [{"kind": "shape", "size": [1080, 1920], "color": "#0008"},
+                                                   {"name": "gap", "item": "disc", "rect": [301, 301, 403, 301]}]}]})");
+  const Image shot = engine->Screenshot();
+  const Pixel dim = shot.At({0, 0});
+  EXPECT_THAT(dim, LooksLike(Pixel{119, 0, 0}));
+  EXPECT_EQ(shot.At({250, 225}), kRed);
+  for (int x = 0; x < 540; ++x) ASSERT_THAT(shot.At({x, 156}), LooksLike(dim)) << x;
+  for (int y = 0; y < 960; ++y) ASSERT_THAT(shot.At({156, y}), LooksLike(dim)) << y;
+  panel.Get("mask.gap").SetVisible(false);
+  EXPECT_EQ(At({500, 450}), dim);
+}
+
+TEST_F(Painting, AMaterialGivesAGradientThatFollowsItsColours) {
+  auto& picture = Show<Picture>(R"({"kind": "picture", "size": [1080, 1920]})");
+  picture.SetMaterial(std::make_shared<Material>());
+  picture.GetMaterial()->color = {1, 0, 0, 1};
+  picture.GetMaterial()->SetColor("_DepthColor", {0, 0, 1, 1});
+  EXPECT_THAT(At({500, 0}), LooksLike(kRed));
+  EXPECT_THAT(At({500, 960}), LooksLike(Pixel{128, 0, 128}));
+  EXPECT_THAT(At({500, 1918}), LooksLike(kBlue));
+}
+
+TEST_F(Painting, TextHasAnOutlineAndAShadowAndShrinksIntoItsBox) {
+  auto& text = Show<Text>(
+      R"({"kind": "text", "rect": [100, 100, 600, 300], "text": "HH", "fontSize": 200, "color": "#f00",
+                              "outline": 12, "outlineColor": "#0f0", "shadow": 10})");
+  Image shot = engine->Screenshot();
+  const Rect letters = Extent(shot, kRed), outline = Extent(shot, kGreen);
+  EXPECT_LT(glm::distance(letters.Center(), Vec2(400, 250)), 4);
+  EXPECT_NEAR(letters.position.y - outline.position.y, 12, 2);
+  EXPECT_NEAR(outline.End().y - letters.End().y, 22, 2);
+
+  text.SetText("Hello 你好 مرحبا");
+  const Rect shrunk = Extent(engine->Screenshot(), kGreen);
+  EXPECT_GE(shrunk.position.x, 100);
+  EXPECT_LE(shrunk.End().x, 700);
+  EXPECT_GT(shrunk.size.x, 540);
+}
+
+TEST_F(Painting, OnlyRichTextIsMarkupAndVariablesOnlyWhenAsked) {
+  WriteSquare("green", "#0f0");
+  auto& text =
+      Show<Text>(R"({"kind": "text", "size": [1000, 200], "text": "[color=#f00]{who=I}[/color] {x} won"})");
+  EXPECT_EQ(text.ShownText(), "[color=#f00]I[/color] {x} won");
+  text.SetRich(true);
+  const std::string picture = "<img src='ui://T/green' width='60' height='60'/>";
+  text.SetVariable("who", picture + "\\");
+  EXPECT_EQ(text.ShownText(), picture + "\\ {x} won");
+  EXPECT_EQ(Extent(engine->Screenshot(), kGreen), Rect{});
+  text.SetMarkupVariable("who", picture);
+  EXPECT_EQ(Extent(engine->Screenshot(), kGreen).size, Vec2(60));
+}
+
+TEST_F(Painting, SpritesSurviveTheAtlasStartingOver) {
+  WriteSquare("green", "#0f0");
+  Panel& panel = Show(
+      R"({"children": [{"item": "green"}, {"name": "n", "kind": "text", "rect": [0, 200, 1080, 400], "fontSize": 300}]})");
+  const auto showing = [&](int number) {
+    panel.Get("n").SetText(std::to_string(number));
+    engine->Draw();
+  };
+  showing(88888);
+  const Image before = engine->Screenshot();
+  for (int number = 88000; number < 88150; ++number) showing(number);
+  showing(88888);
+  EXPECT_TRUE(engine->Screenshot().pixels == before.pixels);
+}
+
+TEST_F(Painting, WarmingShowsNothingAndKeepsNoWidgets) {
+  Packages::Warm("General");
+  const int before = Stage::CountWidgets();
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    engine->Draw();
+    ASSERT_EQ(Stage::CountWidgets(), before);
+  }
+  EXPECT_EQ(Extent(engine->Screenshot(), kNothing).size, Vec2(1080, 1920));
+}
+
+TEST_F(Painting, AModelIsDrawnAmongTheWidgetsAndClippedWithThem) {
+  WriteAsset(
+      "Cube.json",
+      R"({"components": {"MeshRenderer": {"mesh": {"shape": "box"}, "material": {"shader": "unlit", "color": "#f00"}}}})");
+  Panel& panel = Show(R"({"rect": [200, 200, 400, 300], "clip": true, "children": [
+      {"kind": "shape", "size": [400, 300], "color": "#00f"}, {"name": "view", "kind": "model", "rect": [0, 100, 400, 400]},
+      {"kind": "shape", "size": [150, 300], "color": "#0f0"}]})");
+  const Handle<SceneObject> cube = Templates::Instantiate("Cube");
+  panel.Get<ModelView>("view").SetModel(cube.Get());
+  cube->SetLocalPosition({200, -200, 0});
+  cube->SetLocalScale(Vec3(200));
+  EXPECT_EQ(Extent(engine->Screenshot(), kRed), (Rect{{350, 400}, {150, 100}}));
+  panel.Dispose();
+  EXPECT_FALSE(cube);
+}
+
+}  // namespace
+}  // namespace plummet::ui
