@@ -1,0 +1,58 @@
+#include "redeem/config/ab_values.h"
+
+#include "redeem/presenter/redeem_presenter.h"
+#include "services/config/core_data_presenter.h"
+#include "services/sdk/sdk_ab.h"
+
+namespace plummet {
+namespace {
+
+template <class T>
+T AbValue(const char* key, T defaultValue) {
+  return SdkAb::GetFunAb<T>(GameAbData::AbServerGame, key, std::move(defaultValue));
+}
+
+template <class Section>
+std::optional<Section> ReadSection(std::optional<Section> XRedeemCoreConfig::*section, const char* whenMissing, const char* whenUnreadable) {
+  try {
+    auto read = Record::Parse<XRedeemCoreConfig>(CoreDataPresenter::GameCoreConfigOriginData()).*section;
+    if (!read) LogError(whenMissing);
+    return read;
+  } catch (const std::exception& failure) {
+    LogError(std::string(whenUnreadable) + failure.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+const RedeemConfig* XRedeemAbUtil::redeemConfig() {
+  if (!held_.redeems) {
+    held_.redeems = ReadSection(&XRedeemCoreConfig::redeems, "RedeemConfig配置错误，GameCoreConfig字符串里没有配置redeems", "redeemConfig parse error:");
+    if (!held_.redeems) return nullptr;
+    XRedeemPresenter::Instance().InitHeadData();
+  }
+  return &*held_.redeems;
+}
+
+const SkinChipConfig* XRedeemAbUtil::skinChipConfig() {
+  if (!held_.skinChip) {
+    held_.skinChip = ReadSection(&XRedeemCoreConfig::skinChip, "SkinChipConfig配置错误，GameCoreConfig字符串里没有配置skinChip", "SkinChipConfig parse error:");
+  }
+  return held_.skinChip ? &*held_.skinChip : nullptr;
+}
+
+int XRedeemAbUtil::abTargetLv() { return AbValue("targt_level", XRedeemPresenter::Instance().TaskTargetConfig()); }
+
+bool XRedeemAbUtil::openTaskRedeem() { return AbValue("show_add_redeem", 2) == 1; }
+
+std::string XRedeemAbUtil::chooseGameAbStr() {
+  if (XRedeemPresenter::Instance().xRedeemVersion() == 3) return chooseGameAbStrV3();
+  return AbValue<std::string>("choose_games", "1,2,3,4,5,6,7,8,9");
+}
+
+std::string XRedeemAbUtil::chooseGameAbStrV3() { return AbValue<std::string>("choose_games_v3", defaultChooseStrV3); }
+
+int XRedeemAbUtil::abVersion() { return AbValue("change_pages_version", 3); }
+
+}  // namespace plummet

@@ -1,0 +1,101 @@
+#include "redeem/guide/entry_button.h"
+
+#include "framework/app/dialogs/dialog_manager.h"
+#include "framework/app/ui/ui_extend.h"
+#include "platform/ui/widgets/loader.h"
+#include "redeem/guide/guide_ids.h"
+#include "redeem/needs.h"
+#include "redeem/presenter/redeem_presenter.h"
+#include "redeem/redeem_helper.h"
+#include "redeem/tracking.h"
+#include "services/config/core_data_presenter.h"
+
+namespace plummet {
+namespace {
+
+constexpr char kGuideTimer[] = "CheckXRedeemGuide";
+constexpr float kGuideCheckSeconds = 0.5f;
+
+XRedeemPresenter& Redeem() { return XRedeemPresenter::Instance(); }
+
+bool IsOffered() { return CoreDataPresenter::GameAbData().openMoney(); }
+
+void Enter() {
+  if (!IsOffered()) return;
+  RedeemEventTrack::ClickRedeemIcon();
+  XRedeemHelper::configAdapter().Track_ClickRedeem();
+  XRedeemHelper::OpenRedeemDialog();
+  // The wheel stands in for the daily gift, so a look at the page is all that the red dot asks for.
+  if (IsWheelOpen()) Redeem().hasGetDailyDiamond(true);
+}
+
+void UpdateButton() {
+  if (const auto button = RedeemInitMgr::BtnRedeem()) {
+    button->SetVisible(IsOffered());
+    button->touchable = IsOffered();
+  }
+}
+
+void UpdateRedDot() {
+  auto* button = dynamic_cast<ui::Panel*>(RedeemInitMgr::BtnRedeem().Get());
+  if (!button || XRedeemHelper::PageVersion() != 3) return;
+  SUIExtend::ApplyControllerPage(*button, "showReddot", Redeem().hasGetDailyDiamond() ? "no" : "yes");
+}
+
+}  // namespace
+
+void RedeemInitMgr::InitRedeem(ui::Widget& btn, ui::Widget& endNode) {
+  RedeemInitMgr& self = Single<RedeemInitMgr>();
+  self.button_ = btn;
+  self.endNode_ = endNode;
+  btn.OnClick(self, Enter);
+
+  CoreDataPresenter::Instance().listener.OnAbUpdate(self, [] {
+    UpdateButton();
+    CheckXRedeemGuide();
+  });
+  Redeem().listener.OnChooseGameChanges(self, UpdateButton);
+  SPlayer::listener().OnSecondTick(self, UpdateRedDot);
+  UpdateButton();
+  UpdateRedDot();
+
+  InitGuideTimer();
+  CheckXRedeemGuide();
+}
+
+void RedeemInitMgr::InitGuideTimer() {
+  if (isFinishAllGuide()) return;
+  SPlayer::timer().SetTimer(kGuideCheckSeconds, CheckXRedeemGuide, kGuideTimer, STimer::kForever);
+}
+
+bool RedeemInitMgr::isFinishRedeemGuide() {
+  if (XRedeemHelper::PageVersion() == 3) return Redeem().isReceiveGuideVal();
+  return Redeem().guideId() > XRedeemGuideId::gid1001;
+}
+
+bool RedeemInitMgr::isFinishAllGuide() { return Redeem().HasSelectGame() && Redeem().isReceiveGuideVal() && isFinishRedeemGuide(); }
+
+void RedeemInitMgr::CheckXRedeemGuide() {
+  if (!XRedeemHelper::configAdapter().AllowShowXRedeemGuide()) return Util::Trace("CheckXRedeemGuide 游戏中，禁止游戏币指引");
+  if (!IsOffered() || SDialogManager::hasAnyDialog()) return;
+  if (isFinishAllGuide()) {
+    Util::Trace("CheckXRedeemGuide 已完成全部指引  -----------Remove Timer-----------");
+    return SPlayer::timer().RemoveTimer(kGuideTimer);
+  }
+
+  Util::Trace("CheckXRedeemGuide Timer Check");
+}
+
+std::string RedeemInitMgr::GetGameIcon(RedeemGameType game) { return ui::Packages::Url(XRedeemHelper::commonPkg, "gameIcon-" + NameOf(game)); }
+
+std::string RedeemInitMgr::GetGameTopIcon(RedeemGameType game) { return ui::Packages::Url(XRedeemHelper::redeemPkgV1, "game-" + NameOf(game)); }
+
+std::string RedeemInitMgr::GetSkinBannerIcon(RedeemGameType game) { return ui::Packages::Url(XRedeemHelper::redeemPkgV1, "banner-" + NameOf(game)); }
+
+void RedeemInitMgr::ShowFramedGameIcon(ui::Panel& holder, RedeemGameType game) {
+  auto& loader = holder.Get<ui::Loader>("icon");
+  loader.SetIcon(gameIconLabelUrl);
+  loader.Content()->SetIcon(IsPartnerGame(game) ? GetGameIcon(game) : "");
+}
+
+}  // namespace plummet

@@ -1,0 +1,120 @@
+#include "redeem/presenter/redeem_presenter.h"
+
+#include <algorithm>
+
+#include "framework/app/saves/data_manager.h"
+#include "platform/core/base64.h"
+#include "platform/storage/preferences.h"
+#include "redeem/config/ab_values.h"
+#include "redeem/config/amounts.h"
+
+namespace plummet {
+namespace {
+
+constexpr char kOldRecordKey[] = "__Option_Redeems.RedeemData";
+
+SDataOption<XRedeemData>& Saved() { return SDataManager::GetOption<XRedeemData>(); }
+
+}  // namespace
+
+XRedeemData& XRedeemPresenter::Data() { return Saved().data; }
+
+XRedeemData& XRedeemPresenter::Change() {
+  Saved().SetDirty();
+  return Data();
+}
+
+void XRedeemPresenter::OnInit() {
+  Saved();
+  TakeOverOldRecord();
+}
+
+void XRedeemPresenter::TakeOverOldRecord() {
+  const std::string old = Preferences::GetString(kOldRecordKey);
+  if (old.empty()) return;
+  try {
+    Data() = Record::Parse<XRedeemData>(FromBase64(old));
+  } catch (const std::exception&) {
+    return;  // It stays where it is, for the next start.
+  }
+  // The new entry must not reach the disk later than the emptying of the old.
+  Saved().SetDirty();
+  Saved().SaveNow();
+  Preferences::Set(kOldRecordKey, "");
+  Util::LogDebug(logTag(), "Took over the old redeem record");
+}
+
+void XRedeemPresenter::Update(float) {
+  const int64_t diamonds = XRedeemRewardUtil::diamondAtom();
+  const int64_t gold = XRedeemRewardUtil::goldAtom();
+  if (diamonds == seenDiamonds_ && gold == seenGold_) return;
+  seenDiamonds_ = diamonds;
+  seenGold_ = gold;
+  listener.EmitEvent(EventType::OnRewardValueUpdate);
+}
+
+int XRedeemPresenter::xRedeemVersion() {
+  if (!hasEnteredMainScene_) {
+    LogError("没进入主界面，还没确定游戏币版本，不允许调用");
+    return 1;
+  }
+  if (Data().version == 0) {
+    xRedeemVersion(ChooseVersion());
+    Util::LogDebug(logTag(), "Redeem page version", Data().version);
+  }
+  return Data().version;
+}
+
+int XRedeemPresenter::ChooseVersion() const {
+  const bool isFromOlderRelease = HasSelectGame() || isReceiveGuideVal();
+  if (isFromOlderRelease) return 1;
+  const int wanted = XRedeemAbUtil::abVersion();
+  if (std::ranges::count(supportVersions, wanted) > 0) return wanted;
+  Util::LogDebug(logTag(), "Unsupported redeem page version", wanted);
+  return 1;
+}
+
+void XRedeemPresenter::guideId(int id) {
+  if (id != guideId()) Change().guideId = id;
+}
+
+void XRedeemPresenter::isReceiveGuideVal(bool received) {
+  if (received != isReceiveGuideVal()) Change().isReceiveGuideVal = received;
+}
+
+void XRedeemPresenter::hasGetDailyDiamond(bool taken) {
+  Change().hasGetDailyDiamond = taken;
+  Util::LogDebug(logTag(), "hasGetDailyDiamond", taken);
+  listener.EmitEvent(EventType::OnDailyDiamondChanged);
+}
+
+const RedeemConfig& XRedeemPresenter::redeemConfig() const {
+  const RedeemConfig* config = XRedeemAbUtil::instance().redeemConfig();
+  if (!config) throw std::runtime_error("The redeem area has no configuration");
+  return *config;
+}
+
+void XRedeemPresenter::SetUserName(Game game, const std::string& name) {
+  if (!name.empty()) Change().userInfos[static_cast<int>(game)].userName = name;
+}
+
+void XRedeemPresenter::InitHeadData() {
+  const size_t games = configGameList().size();
+  if (!Data().headlist) Data().headlist.emplace(games);
+}
+
+int* XRedeemPresenter::MainGameHead() const {
+  auto& heads = Data().headlist;
+  const int game = static_cast<int>(firstSelectGame());
+  return heads && game >= 1 && game <= std::ssize(*heads) ? &(*heads)[game - 1] : nullptr;
+}
+
+int XRedeemPresenter::GetHeadID() const { return MainGameHead() ? *MainGameHead() : 0; }
+
+void XRedeemPresenter::SetHeadID(int id) {
+  if (!MainGameHead()) return;
+  *MainGameHead() = id;
+  Saved().SetDirty();
+}
+
+}  // namespace plummet

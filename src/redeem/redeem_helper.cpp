@@ -1,0 +1,69 @@
+#include "redeem/redeem_helper.h"
+
+#include "platform/ui/packages.h"
+#include "redeem/guide/entry_button.h"
+#include "redeem/presenter/redeem_presenter.h"
+#include "redeem/tracking.h"
+
+namespace plummet {
+namespace {
+
+std::unique_ptr<XRedeemConfigAdapterBase> MakeAdapter() {
+  std::unique_ptr<XRedeemConfigAdapterBase> adapter;
+  for (const auto& subclass : ReflectionUtils::GetSubClassName<XRedeemConfigAdapterBase>()) {
+    Guarded([&] { adapter = subclass.make(); });
+  }
+  if (adapter) return adapter;
+  LogWarning("没有找到XRedeemConfigAdapter的子类，使用默认");
+  return std::make_unique<XRedeemConfigAdapterBase>();
+}
+
+void LoadPackage(const std::string& package) {
+  ui::Packages::Add("uibundles/" + package);
+  ui::Packages::Warm(package);
+}
+
+}  // namespace
+
+XRedeemConfigAdapterBase& XRedeemHelper::configAdapter() {
+  auto& adapter = instance().adapter_;
+  if (!adapter) adapter = MakeAdapter();
+  return *adapter;
+}
+
+int XRedeemHelper::PageVersion() {
+  const int version = XRedeemPresenter::Instance().xRedeemVersion();
+  return version == 2 || version == 3 ? version : 1;
+}
+
+std::string XRedeemHelper::PagePackage() { return std::array{redeemPkgV1, redeemPkgV2, redeemPkgV3}.at(PageVersion() - 1); }
+
+void XRedeemHelper::Init(ui::Widget& redeemBtn, ui::Widget& redeemEndNode, ui::Widget& /*skinBtn*/, ui::Widget& /*skinEndNode*/) {
+  if (std::exchange(hasInit, true)) return;
+  Preload();
+  RedeemInitMgr::InitRedeem(redeemBtn, redeemEndNode);
+}
+
+void XRedeemHelper::Preload() {
+  LoadPackage(commonPkg);
+  LoadPackage(PagePackage());
+  if (PageVersion() == 1) LoadPackage(skinPkg);
+}
+
+void XRedeemHelper::OpenRedeemDialog() {
+  RedeemEventTrack::ShowRedeem();
+}
+
+std::string XRedeemHelper::GetGameCoinIcon(RedeemGameType game) { return ui::Packages::Url(commonPkg, "coin-" + NameOf(game)); }
+
+std::string XRedeemHelper::GetGameCoinIconBig(RedeemGameType game) { return ui::Packages::Url(commonPkg, "coin_big_" + NameOf(game)); }
+
+std::string XRedeemHelper::GetMainGameCoinIcon() { return GetGameCoinIcon(XRedeemPresenter::Instance().firstSelectGame()); }
+
+int64_t XRedeemHelper::GetMainGameRewardCount() {
+  const XRedeemPresenter& redeem = XRedeemPresenter::Instance();
+  const auto task = redeem.GetTaskRedeemEntry();
+  return task ? task->GetRewardValWithGameID(redeem.firstSelectGame()) : 0;
+}
+
+}  // namespace plummet

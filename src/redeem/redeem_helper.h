@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/core/scope.h"
+#include "platform/ui/widget.h"
+#include "redeem/config/adapter.h"
+
+namespace plummet {
+
+// The front door of the redeem area. The HUD hands it the two entry buttons once, and other screens open the
+// pages of the player's version through it.
+class XRedeemHelper {
+ public:
+  static constexpr const char* Version = "XRdeem_2.0.0";
+  static constexpr const char* commonPkg = "XCommon";
+  static constexpr const char* skinPkg = "XSkinChipV1";
+  static constexpr const char* redeemPkgV1 = "XRedeemV1";
+  static constexpr const char* redeemPkgV2 = "XRedeemV2";
+  static constexpr const char* redeemPkgV3 = "XRedeemV3";
+
+  static XRedeemHelper& instance() { return Single<XRedeemHelper>(); }
+  static XRedeemConfigAdapterBase& configAdapter();
+  // The player's page version, where one that is unknown counts as 1, and its package.
+  static int PageVersion();
+  static std::string PagePackage();
+
+  // Only the first call counts. An end node is where rewards fly to.
+  void Init(ui::Widget& redeemBtn, ui::Widget& redeemEndNode, ui::Widget& skinBtn, ui::Widget& skinEndNode);
+  void Init(ui::Widget& redeemBtn, ui::Widget& skinBtn) { Init(redeemBtn, redeemBtn, skinBtn, skinBtn); }
+
+  static void OpenRedeemDialog();
+
+  static std::string GetGameCoinIcon(RedeemGameType game);
+  static std::string GetGameCoinIconBig(RedeemGameType game);
+  static std::string GetMainGameCoinIcon();
+  // What the level task pays in the main game; 0 without a task.
+  static int64_t GetMainGameRewardCount();
+
+ private:
+  static void Preload();
+
+  bool hasInit = false;
+  std::unique_ptr<XRedeemConfigAdapterBase> adapter_;
+};
+
+}  // namespace plummet
