@@ -2,12 +2,14 @@
 
 #include "framework/game/wiring.h"
 #include "platform/scene/scenes.h"
+#include "redeem/wiring.h"
 #include "services/wiring.h"
 
 namespace plummet {
 
 void Boot() {
   WireGameFramework();
+  WireRedeem();
   WireServices();
   Scenes::Open("LoadingScene");
 }

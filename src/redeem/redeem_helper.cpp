@@ -36,9 +36,12 @@ int XRedeemHelper::PageVersion() {
   return version == 2 || version == 3 ? version : 1;
 }
 
-std::string XRedeemHelper::PagePackage() { return std::array{redeemPkgV1, redeemPkgV2, redeemPkgV3}.at(PageVersion() - 1); }
+std::string XRedeemHelper::PagePackage() {
+  return std::array{redeemPkgV1, redeemPkgV2, redeemPkgV3}.at(PageVersion() - 1);
+}
 
-void XRedeemHelper::Init(ui::Widget& redeemBtn, ui::Widget& redeemEndNode, ui::Widget& /*skinBtn*/, ui::Widget& /*skinEndNode*/) {
+void XRedeemHelper::Init(ui::Widget& redeemBtn, ui::Widget& redeemEndNode, ui::Widget& /*skinBtn*/,
+                         ui::Widget& /*skinEndNode*/) {
   if (std::exchange(hasInit, true)) return;
   Preload();
   RedeemInitMgr::InitRedeem(redeemBtn, redeemEndNode);
@@ -50,15 +53,19 @@ void XRedeemHelper::Preload() {
   if (PageVersion() == 1) LoadPackage(skinPkg);
 }
 
-void XRedeemHelper::OpenRedeemDialog() {
-  RedeemEventTrack::ShowRedeem();
+void XRedeemHelper::OpenRedeemDialog() { RedeemEventTrack::ShowRedeem(); }
+
+std::string XRedeemHelper::GetGameCoinIcon(RedeemGameType game) {
+  return ui::Packages::Url(commonPkg, "coin-" + NameOf(game));
 }
 
-std::string XRedeemHelper::GetGameCoinIcon(RedeemGameType game) { return ui::Packages::Url(commonPkg, "coin-" + NameOf(game)); }
+std::string XRedeemHelper::GetGameCoinIconBig(RedeemGameType game) {
+  return ui::Packages::Url(commonPkg, "coin_big_" + NameOf(game));
+}
 
-std::string XRedeemHelper::GetGameCoinIconBig(RedeemGameType game) { return ui::Packages::Url(commonPkg, "coin_big_" + NameOf(game)); }
-
-std::string XRedeemHelper::GetMainGameCoinIcon() { return GetGameCoinIcon(XRedeemPresenter::Instance().firstSelectGame()); }
+std::string XRedeemHelper::GetMainGameCoinIcon() {
+  return GetGameCoinIcon(XRedeemPresenter::Instance().firstSelectGame());
+}
 
 int64_t XRedeemHelper::GetMainGameRewardCount() {
   const XRedeemPresenter& redeem = XRedeemPresenter::Instance();

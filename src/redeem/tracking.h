@@ -11,14 +11,19 @@ class RedeemEventTrack {
   using Game = RedeemGameType;
 
   // Sends at once, and writes the event to the debug log.
-  static void Track512(const std::string& eventName, const PairValue& ebk1 = {}, const PairValue& ebk2 = {}, const KeyValues& expands = {});
+  static void Track512(const std::string& eventName, const PairValue& ebk1 = {}, const PairValue& ebk2 = {},
+                       const KeyValues& expands = {});
 
   // The pages.
   static void ClickRedeemIcon() { Track512("c_redeem_enter"); }
   static void ShowRedeem();
-  static void ClickRedeem(GameOutType enterType, bool isRefused) { Track512("c_redeem", static_cast<int>(enterType), isRefused ? 1 : 0); }
+  static void ClickRedeem(GameOutType enterType, bool isRefused) {
+    Track512("c_redeem", static_cast<int>(enterType), isRefused ? 1 : 0);
+  }
   static void ClickRedeemClose() { Track512("redeem_close"); }
-  static void ShowRedeemOk(Game game, GameOutType outType) { Track512("d_redeem_sus", NameOf(game), static_cast<int>(outType)); }
+  static void ShowRedeemOk(Game game, GameOutType outType) {
+    Track512("d_redeem_sus", NameOf(game), static_cast<int>(outType));
+  }
   static void ShowCashOutInfo() { Track512("s_instructions"); }
 
   // The guide.
@@ -32,7 +37,9 @@ class RedeemEventTrack {
 
   // The choice of games.
   static void ChooseFirstGame(Game game) { Track512("choose_first_game", NameOf(game)); }
-  static void ChooseNextGame(Game second, Game third) { Track512("choose_next_game", NameOf(second), NameOf(third)); }
+  static void ChooseNextGame(Game second, Game third) {
+    Track512("choose_next_game", NameOf(second), NameOf(third));
+  }
   static void OnChooseFirstDialogShow();
   static void OnChooseNextDialogShow() { Track512("s_choose_next_game"); }
   static void OnClickReselectGameBtn() { Track512("c_reselect_game"); }

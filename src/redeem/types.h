@@ -11,8 +11,16 @@ enum class RedeemGameType { Error = -1, None, ML, FF, RB, LOL, PM, BS, LM, CC, C
 
 constexpr auto EnumNames(RedeemGameType) {
   using enum RedeemGameType;
-  return std::to_array<Named<RedeemGameType>>({{Error, "Error"}, {ML, "ML"}, {FF, "FF"}, {RB, "RB"}, {LOL, "LOL"},
-      {PM, "PM"}, {BS, "BS"}, {LM, "LM"}, {CC, "CC"}, {CD, "CD"}});
+  return std::to_array<Named<RedeemGameType>>({{Error, "Error"},
+                                               {ML, "ML"},
+                                               {FF, "FF"},
+                                               {RB, "RB"},
+                                               {LOL, "LOL"},
+                                               {PM, "PM"},
+                                               {BS, "BS"},
+                                               {LM, "LM"},
+                                               {CC, "CC"},
+                                               {CD, "CD"}});
 }
 
 constexpr bool IsPartnerGame(RedeemGameType game) {
@@ -24,7 +32,8 @@ enum class GameOutType { Gold = 1, Diamond, Task, Skin };
 
 constexpr auto EnumNames(GameOutType) {
   using enum GameOutType;
-  return std::to_array<Named<GameOutType>>({{Gold, "Gold"}, {Diamond, "Diamond"}, {Task, "Task"}, {Skin, "Skin"}});
+  return std::to_array<Named<GameOutType>>(
+      {{Gold, "Gold"}, {Diamond, "Diamond"}, {Task, "Task"}, {Skin, "Skin"}});
 }
 
 // As pictures and controller pages spell it.

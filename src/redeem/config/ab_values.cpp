@@ -13,7 +13,8 @@ T AbValue(const char* key, T defaultValue) {
 }
 
 template <class Section>
-std::optional<Section> ReadSection(std::optional<Section> XRedeemCoreConfig::*section, const char* whenMissing, const char* whenUnreadable) {
+std::optional<Section> ReadSection(std::optional<Section> XRedeemCoreConfig::*section,
+                                   const char* whenMissing, const char* whenUnreadable) {
   try {
     auto read = Record::Parse<XRedeemCoreConfig>(CoreDataPresenter::GameCoreConfigOriginData()).*section;
     if (!read) LogError(whenMissing);
@@ -28,7 +29,9 @@ std::optional<Section> ReadSection(std::optional<Section> XRedeemCoreConfig::*se
 
 const RedeemConfig* XRedeemAbUtil::redeemConfig() {
   if (!held_.redeems) {
-    held_.redeems = ReadSection(&XRedeemCoreConfig::redeems, "RedeemConfig配置错误，GameCoreConfig字符串里没有配置redeems", "redeemConfig parse error:");
+    held_.redeems = ReadSection(&XRedeemCoreConfig::redeems,
+                                "RedeemConfig配置错误，GameCoreConfig字符串里没有配置redeems",
+                                "redeemConfig parse error:");
     if (!held_.redeems) return nullptr;
     XRedeemPresenter::Instance().InitHeadData();
   }
@@ -37,12 +40,16 @@ const RedeemConfig* XRedeemAbUtil::redeemConfig() {
 
 const SkinChipConfig* XRedeemAbUtil::skinChipConfig() {
   if (!held_.skinChip) {
-    held_.skinChip = ReadSection(&XRedeemCoreConfig::skinChip, "SkinChipConfig配置错误，GameCoreConfig字符串里没有配置skinChip", "SkinChipConfig parse error:");
+    held_.skinChip = ReadSection(&XRedeemCoreConfig::skinChip,
+                                 "SkinChipConfig配置错误，GameCoreConfig字符串里没有配置skinChip",
+                                 "SkinChipConfig parse error:");
   }
   return held_.skinChip ? &*held_.skinChip : nullptr;
 }
 
-int XRedeemAbUtil::abTargetLv() { return AbValue("targt_level", XRedeemPresenter::Instance().TaskTargetConfig()); }
+int XRedeemAbUtil::abTargetLv() {
+  return AbValue("targt_level", XRedeemPresenter::Instance().TaskTargetConfig());
+}
 
 bool XRedeemAbUtil::openTaskRedeem() { return AbValue("show_add_redeem", 2) == 1; }
 
@@ -51,7 +58,9 @@ std::string XRedeemAbUtil::chooseGameAbStr() {
   return AbValue<std::string>("choose_games", "1,2,3,4,5,6,7,8,9");
 }
 
-std::string XRedeemAbUtil::chooseGameAbStrV3() { return AbValue<std::string>("choose_games_v3", defaultChooseStrV3); }
+std::string XRedeemAbUtil::chooseGameAbStrV3() {
+  return AbValue<std::string>("choose_games_v3", defaultChooseStrV3);
+}
 
 int XRedeemAbUtil::abVersion() { return AbValue("change_pages_version", 3); }
 

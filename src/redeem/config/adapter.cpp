@@ -32,7 +32,9 @@ const SdkIdentify& XRedeemConfigAdapterBase::skinChipFullId() { return Single<Sk
 
 int XRedeemConfigAdapterBase::TaskTarget() { return XRedeemAbUtil::abTargetLv(); }
 
-std::string XRedeemConfigAdapterBase::taskProgressStr() { return fmt::format("LV {}/{}", TaskTargetCurrentValue(), TaskTarget()); }
+std::string XRedeemConfigAdapterBase::taskProgressStr() {
+  return fmt::format("LV {}/{}", TaskTargetCurrentValue(), TaskTarget());
+}
 
 std::string XRedeemConfigAdapterBase::GetRewardTypeIcon(GameOutType outType) {
   if (outType < GameOutType::Gold || outType > GameOutType::Skin) return "";

@@ -9,7 +9,8 @@
 namespace plummet {
 
 // All that the redeem area knows of the game around it. The game declares a subclass with
-// ReflectionUtils::Declare, and XRedeemHelper::configAdapter finds it; without one these neutral answers hold.
+// ReflectionUtils::Declare, and XRedeemHelper::configAdapter finds it; without one these neutral answers
+// hold.
 class XRedeemConfigAdapterBase {
  public:
   virtual ~XRedeemConfigAdapterBase() = default;

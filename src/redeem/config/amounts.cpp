@@ -34,7 +34,8 @@ bool XRedeemRewardUtil::CostRewardAtom(GameOutType type, int64_t atoms) {
 }
 
 void XRedeemRewardUtil::AddRewardAtom(GameOutType type, int64_t atoms, bool showEffect) {
-  if (const auto item = WalletItemOf(type)) Wallet().AddAtom(*item, atoms, showEffect ? RewardEffect::Fly : RewardEffect::None);
+  if (const auto item = WalletItemOf(type))
+    Wallet().AddAtom(*item, atoms, showEffect ? RewardEffect::Fly : RewardEffect::None);
 }
 
 int64_t XRedeemRewardUtil::ToAtomUnit(double units) {
@@ -42,10 +43,16 @@ int64_t XRedeemRewardUtil::ToAtomUnit(double units) {
   return static_cast<int64_t>(std::clamp<double>(units * kAtomsPerUnit, -kMostAtoms, kMostAtoms));
 }
 
-std::string XRedeemRewardUtil::ToDiamondAtomString(int64_t atoms, int keepPointCount) { return DiamondText(atoms, keepPointCount); }
+std::string XRedeemRewardUtil::ToDiamondAtomString(int64_t atoms, int keepPointCount) {
+  return DiamondText(atoms, keepPointCount);
+}
 
-std::string XRedeemRewardUtil::ToGoldAtomString(int64_t atoms) { return ToThousandDecimalsString(atoms * kUnitsPerAtom + 1e-7); }
+std::string XRedeemRewardUtil::ToGoldAtomString(int64_t atoms) {
+  return ToThousandDecimalsString(atoms * kUnitsPerAtom + 1e-7);
+}
 
-std::string XRedeemRewardUtil::ToThousandDecimalsString(double value) { return Util::ToThousandDecimalsString(value); }
+std::string XRedeemRewardUtil::ToThousandDecimalsString(double value) {
+  return Util::ToThousandDecimalsString(value);
+}
 
 }  // namespace plummet

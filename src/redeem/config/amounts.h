@@ -23,7 +23,9 @@ class XRedeemRewardUtil {
   static bool CostRewardAtom(GameOutType type, int64_t atoms);
   // The effect is the flight of icons to the HUD's counter.
   static void AddRewardAtom(GameOutType type, int64_t atoms, bool showEffect);
-  static void AddReward(GameOutType type, auto units, bool showEffect) { AddRewardAtom(type, ToAtomUnit(units), showEffect); }
+  static void AddReward(GameOutType type, auto units, bool showEffect) {
+    AddRewardAtom(type, ToAtomUnit(units), showEffect);
+  }
 
   static int64_t ToAtomUnit(std::integral auto units) { return Units(int64_t{units}).atoms; }
   // What is less than an atom is cut off.

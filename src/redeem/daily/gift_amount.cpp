@@ -1,7 +1,6 @@
-#include "redeem/presenter/redeem_presenter.h"
-
 #include <cmath>
 
+#include "redeem/presenter/redeem_presenter.h"
 #include "redeem/redeem_helper.h"
 
 namespace plummet {
@@ -29,7 +28,8 @@ XRedeemPresenter::DailyDiamondReward XRedeemPresenter::GetDailyRewardDiamondV3()
   } else {
     gift.reward = RoundedDiamonds(game.diamondRewardCoef() * config.dailyDiamond2, share);
   }
-  Util::LogDebug(logTag(), "Daily gift at share", share, game.diamondRewardCoef(), game.goldRewardCoef(), gift.type, gift.reward);
+  Util::LogDebug(logTag(), "Daily gift at share", share, game.diamondRewardCoef(), game.goldRewardCoef(),
+                 gift.type, gift.reward);
   return gift;
 }
 

@@ -73,10 +73,13 @@ bool RedeemInitMgr::isFinishRedeemGuide() {
   return Redeem().guideId() > XRedeemGuideId::gid1001;
 }
 
-bool RedeemInitMgr::isFinishAllGuide() { return Redeem().HasSelectGame() && Redeem().isReceiveGuideVal() && isFinishRedeemGuide(); }
+bool RedeemInitMgr::isFinishAllGuide() {
+  return Redeem().HasSelectGame() && Redeem().isReceiveGuideVal() && isFinishRedeemGuide();
+}
 
 void RedeemInitMgr::CheckXRedeemGuide() {
-  if (!XRedeemHelper::configAdapter().AllowShowXRedeemGuide()) return Util::Trace("CheckXRedeemGuide 游戏中，禁止游戏币指引");
+  if (!XRedeemHelper::configAdapter().AllowShowXRedeemGuide())
+    return Util::Trace("CheckXRedeemGuide 游戏中，禁止游戏币指引");
   if (!IsOffered() || SDialogManager::hasAnyDialog()) return;
   if (isFinishAllGuide()) {
     Util::Trace("CheckXRedeemGuide 已完成全部指引  -----------Remove Timer-----------");
@@ -86,11 +89,17 @@ void RedeemInitMgr::CheckXRedeemGuide() {
   Util::Trace("CheckXRedeemGuide Timer Check");
 }
 
-std::string RedeemInitMgr::GetGameIcon(RedeemGameType game) { return ui::Packages::Url(XRedeemHelper::commonPkg, "gameIcon-" + NameOf(game)); }
+std::string RedeemInitMgr::GetGameIcon(RedeemGameType game) {
+  return ui::Packages::Url(XRedeemHelper::commonPkg, "gameIcon-" + NameOf(game));
+}
 
-std::string RedeemInitMgr::GetGameTopIcon(RedeemGameType game) { return ui::Packages::Url(XRedeemHelper::redeemPkgV1, "game-" + NameOf(game)); }
+std::string RedeemInitMgr::GetGameTopIcon(RedeemGameType game) {
+  return ui::Packages::Url(XRedeemHelper::redeemPkgV1, "game-" + NameOf(game));
+}
 
-std::string RedeemInitMgr::GetSkinBannerIcon(RedeemGameType game) { return ui::Packages::Url(XRedeemHelper::redeemPkgV1, "banner-" + NameOf(game)); }
+std::string RedeemInitMgr::GetSkinBannerIcon(RedeemGameType game) {
+  return ui::Packages::Url(XRedeemHelper::redeemPkgV1, "banner-" + NameOf(game));
+}
 
 void RedeemInitMgr::ShowFramedGameIcon(ui::Panel& holder, RedeemGameType game) {
   auto& loader = holder.Get<ui::Loader>("icon");

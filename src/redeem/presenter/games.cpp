@@ -1,9 +1,8 @@
-#include "redeem/presenter/redeem_presenter.h"
-
 #include <algorithm>
 #include <sstream>
 
 #include "redeem/config/ab_values.h"
+#include "redeem/presenter/redeem_presenter.h"
 
 namespace plummet {
 namespace {
@@ -35,7 +34,8 @@ Games ParseGames(const std::string& list) {
 Games XRedeemPresenter::AllRedeemGameTypes() {
   Games games = ParseGames(XRedeemAbUtil::chooseGameAbStr());
   if (games.size() < kFewestGames) {
-    games = xRedeemVersion() == 3 ? ParseGames(XRedeemAbUtil::defaultChooseStrV3) : AllRedeemGameTypesConfig();
+    games =
+        xRedeemVersion() == 3 ? ParseGames(XRedeemAbUtil::defaultChooseStrV3) : AllRedeemGameTypesConfig();
     Util::LogDebug(logTag(), "Too few games on offer, using", Util::ListToStr(games));
   }
   if (Util::IsIOS()) std::erase(games, Game::BS);
@@ -59,9 +59,12 @@ Games XRedeemPresenter::DefaultGameType() {
 
 Games XRedeemPresenter::GetGameList() {
   switch (xRedeemVersion()) {
-    case 3: return {IsPartnerGame(firstSelectGame()) ? firstSelectGame() : Game::FF};
-    case 2: return AllRedeemGameTypes();
-    default: return FilledSlots();
+    case 3:
+      return {IsPartnerGame(firstSelectGame()) ? firstSelectGame() : Game::FF};
+    case 2:
+      return AllRedeemGameTypes();
+    default:
+      return FilledSlots();
   }
 }
 
@@ -107,7 +110,8 @@ std::vector<GameShowEntry> XRedeemPresenter::GetGameShowList() {
 }
 
 int XRedeemPresenter::selectGameCount() const {
-  return static_cast<int>(std::ranges::count_if(selectGameList(), [](Game game) { return game > Game::None; }));
+  return static_cast<int>(
+      std::ranges::count_if(selectGameList(), [](Game game) { return game > Game::None; }));
 }
 
 bool XRedeemPresenter::HasSelectGame(Game game) const { return Holds(selectGameList(), game); }

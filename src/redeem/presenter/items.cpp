@@ -1,11 +1,10 @@
-#include "redeem/presenter/redeem_presenter.h"
-
 #include <algorithm>
 #include <limits>
 
 #include "framework/app/util/award_text.h"
 #include "redeem/config/ab_values.h"
 #include "redeem/config/amounts.h"
+#include "redeem/presenter/redeem_presenter.h"
 #include "redeem/redeem_helper.h"
 
 namespace plummet {
@@ -50,8 +49,12 @@ const ItemMeta* XRedeemPresenter::GetRedeemItem(int redeemId) const {
 RedeemShowEntry XRedeemPresenter::GetRedeemShowEntry(int redeemId) const {
   using Amounts = XRedeemRewardUtil;
   const ItemMeta& item = redeemMeta().at(redeemId);
-  RedeemShowEntry entry{.index = item.index, .redeemId = redeemId, .outType = TypeOf(item),
-                        .collectTarget = item.collectTarget, .rewardVal = item.rewardVal, .target = item.collectTarget};
+  RedeemShowEntry entry{.index = item.index,
+                        .redeemId = redeemId,
+                        .outType = TypeOf(item),
+                        .collectTarget = item.collectTarget,
+                        .rewardVal = item.rewardVal,
+                        .target = item.collectTarget};
   if (entry.outType == GameOutType::Task) {
     entry.curCount = TaskTargetCurrentVal();
     entry.target = TaskTarget();
@@ -88,11 +91,17 @@ std::optional<RedeemShowEntry> XRedeemPresenter::GetTaskRedeemEntry() const {
   return GetRedeemShowEntry(task->id);
 }
 
-int64_t XRedeemPresenter::minTargetDiamond() const { return Least(redeemConfig(), GameOutType::Diamond, &ItemMeta::collectTarget); }
+int64_t XRedeemPresenter::minTargetDiamond() const {
+  return Least(redeemConfig(), GameOutType::Diamond, &ItemMeta::collectTarget);
+}
 
-int64_t XRedeemPresenter::minTargetGold() const { return Least(redeemConfig(), GameOutType::Gold, &ItemMeta::rewardVal); }
+int64_t XRedeemPresenter::minTargetGold() const {
+  return Least(redeemConfig(), GameOutType::Gold, &ItemMeta::rewardVal);
+}
 
-int64_t XRedeemPresenter::TaskTargetCurrentVal() const { return XRedeemHelper::configAdapter().TaskTargetCurrentValue(); }
+int64_t XRedeemPresenter::TaskTargetCurrentVal() const {
+  return XRedeemHelper::configAdapter().TaskTargetCurrentValue();
+}
 
 int XRedeemPresenter::TaskTarget() const { return XRedeemHelper::configAdapter().TaskTarget(); }
 

@@ -1,10 +1,9 @@
-#include "redeem/presenter/redeem_presenter.h"
-
 #include <algorithm>
 
 #include "framework/app/saves/data_manager.h"
 #include "framework/app/util/random_util.h"
 #include "redeem/config/amounts.h"
+#include "redeem/presenter/redeem_presenter.h"
 #include "services/sdk/sdk.h"
 
 namespace plummet {
@@ -12,12 +11,15 @@ namespace {
 
 GameOutType TypeOf(const RedeemConfig::ItemMeta& item) { return static_cast<GameOutType>(item.outType); }
 
-int64_t CostOf(const RedeemConfig::ItemMeta& item) { return XRedeemRewardUtil::ToAtomUnit(item.collectTarget); }
+int64_t CostOf(const RedeemConfig::ItemMeta& item) {
+  return XRedeemRewardUtil::ToAtomUnit(item.collectTarget);
+}
 
 }  // namespace
 
 bool XRedeemPresenter::HasRedeemOut(GameOutType outType) const {
-  return std::ranges::any_of(Data().cashOutRecords, [=](const auto& order) { return order.second.collectType == outType; });
+  return std::ranges::any_of(Data().cashOutRecords,
+                             [=](const auto& order) { return order.second.collectType == outType; });
 }
 
 ResultCode XRedeemPresenter::AllowDoRedeem(int redeemId) const {
@@ -25,11 +27,14 @@ ResultCode XRedeemPresenter::AllowDoRedeem(int redeemId) const {
   const RedeemConfig::ItemMeta* item = GetRedeemItem(redeemId);
   if (!item) return ResultCode::Error;
   switch (TypeOf(*item)) {
-    case GameOutType::Task: return HasTaskTarget(TaskTarget()) ? ResultCode::Ok : ResultCode::TargetNotReached;
+    case GameOutType::Task:
+      return HasTaskTarget(TaskTarget()) ? ResultCode::Ok : ResultCode::TargetNotReached;
     case GameOutType::Diamond:
     case GameOutType::Gold:
-      return XRedeemRewardUtil::HasRewardAtom(TypeOf(*item), CostOf(*item)) ? ResultCode::Ok : ResultCode::NotEnough;
-    default: return ResultCode::Error;
+      return XRedeemRewardUtil::HasRewardAtom(TypeOf(*item), CostOf(*item)) ? ResultCode::Ok
+                                                                            : ResultCode::NotEnough;
+    default:
+      return ResultCode::Error;
   }
 }
 
@@ -54,7 +59,8 @@ bool XRedeemPresenter::DoCreatOrder(Game game, int redeemId, const std::string& 
 
   const std::string gameAndItem = fmt::format("{}_{}", NameOf(game), redeemId);
   std::string key = fmt::format("{}_{}", gameAndItem, now);
-  for (int repeat = 2; Data().cashOutRecords.contains(key); ++repeat) key = fmt::format("{}_{}_{}", gameAndItem, now, repeat);
+  for (int repeat = 2; Data().cashOutRecords.contains(key); ++repeat)
+    key = fmt::format("{}_{}_{}", gameAndItem, now, repeat);
 
   Change().cashOutRecords[key] = {.orderKey = key,
                                   .orderKey2 = gameAndItem,

@@ -18,16 +18,32 @@ class XRedeemPresenter : public Presenter<XRedeemPresenter> {
   using Game = RedeemGameType;
   using Games = std::vector<Game>;
 
-  enum class EventType { OnCashOutOk, OnChooseGameChanges, OnUpdateRewardUi, OnMainGameChanged, OnDailyDiamondChanged, OnRewardValueUpdate, ChangeHead };
+  enum class EventType {
+    OnCashOutOk,
+    OnChooseGameChanges,
+    OnUpdateRewardUi,
+    OnMainGameChanged,
+    OnDailyDiamondChanged,
+    OnRewardValueUpdate,
+    ChangeHead
+  };
 
   class Listener : public SEventDispatch<EventType> {
    public:
     void OnCashOutOk(Owner owner, Callback callback) { Add(owner, EventType::OnCashOutOk, callback); }
-    void OnChooseGameChanges(Owner owner, Callback callback) { Add(owner, EventType::OnChooseGameChanges, callback); }
-    void OnMainGameChanged(Owner owner, Callback callback) { Add(owner, EventType::OnMainGameChanged, callback); }
-    void OnDailyDiamondChanged(Owner owner, Callback callback) { Add(owner, EventType::OnDailyDiamondChanged, callback); }
+    void OnChooseGameChanges(Owner owner, Callback callback) {
+      Add(owner, EventType::OnChooseGameChanges, callback);
+    }
+    void OnMainGameChanged(Owner owner, Callback callback) {
+      Add(owner, EventType::OnMainGameChanged, callback);
+    }
+    void OnDailyDiamondChanged(Owner owner, Callback callback) {
+      Add(owner, EventType::OnDailyDiamondChanged, callback);
+    }
     // The gold or the diamond balance has changed since the last frame.
-    void OnRewardValueUpdate(Owner owner, Callback callback) { Add(owner, EventType::OnRewardValueUpdate, callback); }
+    void OnRewardValueUpdate(Owner owner, Callback callback) {
+      Add(owner, EventType::OnRewardValueUpdate, callback);
+    }
     void ChangeHead(Owner owner, Callback callback) { Add(owner, EventType::ChangeHead, callback); }
   };
 
