@@ -1,6 +1,8 @@
 #include "platform/render/display.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <array>
@@ -22,6 +24,18 @@ std::string GlText(GLenum name) {
 bool NamesSoftware(const std::string& renderer) {
   return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
                              [&](const char* name) { return renderer.find(name) != std::string::npos; });
+}
+
+// The graphics driver keeps memory for the life of the process. Unloaded with the display, it would orphan
+// that memory, which the leak checker reports, and be loaded all over again by the next start.
+void KeepDriverLoaded() {
+  const auto keep = [](dl_phdr_info* library, size_t, void*) {
+    const std::string_view name = library->dlpi_name;
+    if (name.find("_dri.") != name.npos || name.find("libEGL") != name.npos)
+      dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+  };
+  dl_iterate_phdr(keep, nullptr);
 }
 
 }  // namespace
@@ -68,6 +82,7 @@ class Display::Target {
 
 Display::Display() : size_(Application::Get().screenSize), offscreen_(Time::IsDriven()) {
   Open();
+  KeepDriverLoaded();
   vendor_ = GlText(GL_VENDOR);
   software_ = NamesSoftware(GlText(GL_RENDERER));
   // The game's loop keeps its own pace, whatever the screen's.
