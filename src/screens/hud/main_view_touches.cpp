@@ -1,0 +1,61 @@
+#include "framework/app/dialogs/dialog_manager.h"
+#include "framework/app/root/player.h"
+#include "game/game_manager.h"
+#include "game/tower/fixtures.h"
+#include "game/track_config.h"
+#include "screens/hud/main_view.h"
+#include "screens/kelvo_sdk.h"
+#include "services/sdk/sdk_track.h"
+
+namespace plummet {
+
+void MainView::InitButtons() {
+  const auto on = [this](const char* child, ui::Event event, void (MainView::*handler)()) {
+    Child(child).On(event, this, [=, this] { (this->*handler)(); });
+  };
+  on("_clickarea", ui::Event::TouchBegin, &MainView::InputAreaStart);
+  on("_clickarea", ui::Event::TouchMove, &MainView::InputAreaMove);
+  on("_clickarea", ui::Event::TouchEnd, &MainView::InputAreaEnd);
+  on("_setbtn", ui::Event::Click, &MainView::SetHundler);
+  on("_card", ui::Event::Click, &MainView::RseverHundler);
+  on("_gold", ui::Event::Click, &MainView::GoldHundler);
+  on("_dimond", ui::Event::Click, &MainView::DimonedHundler);
+  on("_shop", ui::Event::Click, &MainView::ShopHundler);
+  on("_spin", ui::Event::Click, &MainView::SpinHundler);
+}
+
+void MainView::InputAreaStart() {
+  _TouchDown = !SDialogManager::hasAnyDialog();
+  InputAreaMove();
+}
+
+void MainView::InputAreaMove() {
+  // A touch that was refused at its start stays refused.
+  if (!_TouchDown) return;
+  GameMgr::Get().PlayerMgr.SetTouch(true);
+  GameMgr::Get().DataMgr.IsGameIng = true;
+}
+
+void MainView::InputAreaEnd() {
+  GameMgr::Get().PlayerMgr.SetTouch(false);
+  _TouchDown = false;
+}
+
+bool MainView::AcceptClick(Entry entry) {
+  SdkTrack::Track512Commit(TrackConfig::c_index, static_cast<int>(entry));
+  return !_TouchDown && !GameMgr::Get().DataMgr.IsAwardIng;
+}
+
+void MainView::SetHundler() { AcceptClick(Entry::Settings); }
+
+void MainView::RseverHundler() { AcceptClick(Entry::Cards); }
+
+void MainView::GoldHundler() { AcceptClick(Entry::Gold); }
+
+void MainView::DimonedHundler() { AcceptClick(Entry::Diamonds); }
+
+void MainView::ShopHundler() { AcceptClick(Entry::Shop); }
+
+void MainView::SpinHundler() {}
+
+}  // namespace plummet
