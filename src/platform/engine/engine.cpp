@@ -18,6 +18,16 @@
 #include "platform/ui/stage.h"
 
 namespace plummet {
+namespace {
+
+void Paint(ui::Stage::Purpose purpose) {
+  Display::Get().Clear();
+  ui::Stage::DrawBackdrop(purpose);
+  DrawCameras();
+  ui::Stage::Draw(purpose);
+}
+
+}  // namespace
 
 Engine::ScopeGuard::~ScopeGuard() { Scope::End(); }
 
@@ -63,22 +73,15 @@ void Engine::Frame(float seconds) {
   FreeDestroyed();
 }
 
-void Engine::Paint() {
-  Display::Get().Clear();
-  ui::Stage::DrawBackdrop();
-  DrawCameras();
-  ui::Stage::Draw();
-}
-
 void Engine::Draw() {
-  Paint();
+  Paint(ui::Stage::Purpose::Play);
   Display::Get().Present();
 }
 
 Image Engine::Screenshot() {
   Display& display = Display::Get();
   const bool smooth = std::exchange(display.smoothInSoftware, true);
-  Paint();
+  Paint(ui::Stage::Purpose::Still);
   display.smoothInSoftware = smooth;
   return display.ReadPixels();
 }

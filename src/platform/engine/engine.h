@@ -52,7 +52,6 @@ class Engine {
     ~ScopeGuard();
   };
 
-  void Paint();
   void DeliverTouches();
   void StepPhysics(float seconds);
   void Suspend();

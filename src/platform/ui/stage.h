@@ -45,8 +45,11 @@ class Stage {
   // For the engine. Touch answers whether the 3D scene gets the event too.
   static bool Touch(const PointerEvent& event);
   static void Update(float seconds);
-  static void DrawBackdrop();
-  static void Draw();
+  // A frame of play waits only briefly for new pictures, which may then come a few frames late. A still
+  // waits for them all.
+  enum class Purpose { Play, Still };
+  static void DrawBackdrop(Purpose purpose);
+  static void Draw(Purpose purpose);
 
   Stage();
   ~Stage();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <span>
 
@@ -9,6 +10,7 @@
 namespace plummet::ui {
 
 class Painter;
+using Deadline = std::chrono::steady_clock::time_point;
 
 // What a widget paints with: everything that it inherits from its ancestors. Boxes are in its own
 // coordinates.
@@ -24,6 +26,8 @@ struct Brush {
   bool grayed = false;
   // Sprites are drawn inside out, in this colour: the rim of a hole.
   std::optional<Color> cutout;
+  // A picture that is not rasterised by then is left for a later frame.
+  Deadline deadline;
 
   bool CanSee(const Rect& box) const;
   // The same brush, held to a part of the window.

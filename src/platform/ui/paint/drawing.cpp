@@ -59,16 +59,22 @@ Drawing::Drawing(std::string url, std::vector<std::string> documents) : url_(std
   }
 }
 
-std::shared_ptr<Sprite> Drawing::SpriteFor(Vec2 box, float density) {
+std::shared_ptr<Sprite> Drawing::SpriteFor(Vec2 box, float density, Deadline deadline) {
   const Vec2 stretch = IsSliced() ? Vec2(1) : box / size_;
   const auto [least, most] = std::minmax(stretch.x, stretch.y);
   const float scale =
       std::min(density * std::min(most, least * kMostExcess), kLargestSide / std::max(size_.x, size_.y));
   const Int2 key = Pixels(size_, scale);
-  for (const auto& [size, sprite] : sprites_) {
-    if (size == key) return sprite;
+  auto made = std::ranges::find(sprites_, key, &Made::size);
+  if (made == sprites_.end()) {
+    if (sprites_.size() == kKeptSizes) sprites_.pop_front();
+    made = sprites_.insert(sprites_.end(),
+                           {key, std::async(std::launch::async, &Drawing::MakeSprite, this, scale)});
   }
+  return made->sprite.wait_until(deadline) == std::future_status::ready ? made->sprite.get() : nullptr;
+}
 
+std::shared_ptr<Sprite> Drawing::MakeSprite(float scale) const {
   Image image = Rasterise(scale);
   Vec4 slice = glm::ceil(slice_ * scale);
   for (const int axis : {0, 1}) {
@@ -77,8 +83,7 @@ std::shared_ptr<Sprite> Drawing::SpriteFor(Vec2 box, float density) {
     slice[axis] = std::min(slice[axis], room);
     slice[axis + 2] = std::min(slice[axis + 2], room - slice[axis]);
   }
-  if (sprites_.size() == kKeptSizes) sprites_.pop_front();
-  return sprites_.emplace_back(key, std::make_shared<Sprite>(std::move(image), slice)).second;
+  return std::make_shared<Sprite>(std::move(image), slice);
 }
 
 Image Drawing::Rasterise(float scale) const try {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/ui/paint/sprite.h"
+#include "platform/ui/paint/brush.h"
 
 namespace plummet::ui {
 
@@ -19,22 +20,29 @@ class Drawing {
   Vec2 Size() const { return size_; }
   bool IsSliced() const { return slice_ != Vec4(0); }
 
-  // For a box of this size at `density` pixels to the unit. A malformed document is logged and shows nothing.
-  std::shared_ptr<Sprite> SpriteFor(Vec2 box, float density);
+  // For a box of this size at `density` pixels to the unit. It is made on another thread, and is
+  // null if that takes beyond the deadline. A malformed document is logged and shows nothing.
+  std::shared_ptr<Sprite> SpriteFor(Vec2 box, float density, Deadline deadline);
 
  private:
   struct Layer {
     std::string svg;
     Vec2 size;
   };
+  struct Made {
+    Int2 size;
+    std::shared_future<std::shared_ptr<Sprite>> sprite;
+  };
 
+  std::shared_ptr<Sprite> MakeSprite(float scale) const;
   Image Rasterise(float scale) const;
 
   std::string url_;
   std::vector<Layer> layers_;
   Vec2 size_{0};
   Vec4 slice_{0};
-  std::deque<std::pair<Int2, std::shared_ptr<Sprite>>> sprites_;
+  // Last, so that its threads have ended before the documents go.
+  std::deque<Made> sprites_;
 };
 
 }  // namespace plummet::ui

@@ -12,10 +12,14 @@
 namespace plummet::ui {
 namespace {
 
-void DrawTree(Panel& tree) {
+void DrawTree(Panel& tree, Stage::Purpose purpose) {
+  using namespace std::chrono_literals;
   if (tree.ChildCount() == 0) return;
   Painter& painter = Painter::Get();
-  Guarded([&] { tree.Draw({.painter = &painter, .clip = {Vec2(0), Application::Get().screenSize}}); });
+  const Deadline deadline = Deadline::clock::now() + (purpose == Stage::Purpose::Play ? 2ms : 60s);
+  Guarded([&] {
+    tree.Draw({.painter = &painter, .clip = {Vec2(0), Application::Get().screenSize}, .deadline = deadline});
+  });
   painter.Finish();
 }
 
@@ -138,10 +142,10 @@ void Stage::Update(float seconds) {
   }
 }
 
-void Stage::DrawBackdrop() { DrawTree(Backdrop()); }
+void Stage::DrawBackdrop(Purpose purpose) { DrawTree(Backdrop(), purpose); }
 
-void Stage::Draw() {
-  DrawTree(Root());
+void Stage::Draw(Purpose purpose) {
+  DrawTree(Root(), purpose);
   Single<Warmer>().Step(Root().Scale().x);
 }
 

@@ -48,7 +48,11 @@ void Picture::Paint(const Brush& brush) {
   const Rect box{Vec2(0), Size()};
   if (material_) return brush.Fill(box, {material_->color, material_->GetColor("_DepthColor")});
   if (!drawing_ || !brush.CanSee(box)) return;
-  if (!sprite_ || !IsResizing() || drawing_->IsSliced()) sprite_ = drawing_->SpriteFor(Size(), brush.density);
+  if (!sprite_ || !IsResizing() || drawing_->IsSliced()) {
+    if (auto fitting = drawing_->SpriteFor(Size(), brush.density, brush.deadline))
+      sprite_ = std::move(fitting);
+  }
+  if (!sprite_) return;
 
   Brush mirrored = brush;
   mirrored.toScreen =

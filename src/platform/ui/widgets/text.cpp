@@ -161,7 +161,8 @@ void Text::PaintPictures(const Brush& brush) {
     if (!drawing) return true;
     const Vec2 room = spot.box.size / drawing->Size();
     const Vec2 size = drawing->Size() * std::min(room.x, room.y);
-    brush.Draw(*drawing->SpriteFor(size, brush.density), {spot.box.Center() - size * 0.5f, size});
+    const auto sprite = drawing->SpriteFor(size, brush.density, brush.deadline);
+    if (sprite) brush.Draw(*sprite, {spot.box.Center() - size * 0.5f, size});
     return false;
   });
 }
