@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/scope.h"
+#include "platform/ui/widget.h"
+
+namespace plummet {
+
+// The HUD's skin button: it shows a role of each of the player's games and opens the skin page.
+class SkinChipInitMgr : public Tracked {
+ public:
+  static void InitSkinChip(ui::Widget& btn, ui::Widget& endNode);
+  static Handle<ui::Widget> BtnSkinChip() { return Single<SkinChipInitMgr>().button_; }
+  // Where the reward dialog's cards fly, unless it is told otherwise.
+  static Handle<ui::Widget> EndNode() { return Single<SkinChipInitMgr>().endNode_; }
+
+ private:
+  void Redraw() const;
+
+  Handle<ui::Widget> button_;
+  Handle<ui::Widget> endNode_;
+};
+
+}  // namespace plummet
