@@ -1,6 +1,8 @@
 #include "redeem/redeem_helper.h"
 
 #include "platform/ui/packages.h"
+#include "redeem/chips/rewards/reward_group.h"
+#include "redeem/chips/skin_button.h"
 #include "redeem/guide/entry_button.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/tracking.h"
@@ -40,11 +42,12 @@ std::string XRedeemHelper::PagePackage() {
   return std::array{redeemPkgV1, redeemPkgV2, redeemPkgV3}.at(PageVersion() - 1);
 }
 
-void XRedeemHelper::Init(ui::Widget& redeemBtn, ui::Widget& redeemEndNode, ui::Widget& /*skinBtn*/,
-                         ui::Widget& /*skinEndNode*/) {
+void XRedeemHelper::Init(ui::Widget& redeemBtn, ui::Widget& redeemEndNode, ui::Widget& skinBtn,
+                         ui::Widget& skinEndNode) {
   if (std::exchange(hasInit, true)) return;
   Preload();
   RedeemInitMgr::InitRedeem(redeemBtn, redeemEndNode);
+  SkinChipInitMgr::InitSkinChip(skinBtn, skinEndNode);
 }
 
 void XRedeemHelper::Preload() {
@@ -71,6 +74,16 @@ int64_t XRedeemHelper::GetMainGameRewardCount() {
   const XRedeemPresenter& redeem = XRedeemPresenter::Instance();
   const auto task = redeem.GetTaskRedeemEntry();
   return task ? task->GetRewardValWithGameID(redeem.firstSelectGame()) : 0;
+}
+
+bool XRedeemHelper::isSkinChipOff() { return SkinChipPresenter::Instance().isSkinChipOff(); }
+
+int64_t XRedeemHelper::skinProgress() { return SkinChipPresenter::Instance().minSkinChipProgress(); }
+
+SkinRewardGroup& XRedeemHelper::GetSkinRewardGroup() {
+  auto& group = ui::Packages::CreateAs<SkinRewardGroup>(ui::Packages::Url(commonPkg, "皮肤碎片-奖励组"));
+  group.Init(true);
+  return group;
 }
 
 }  // namespace plummet

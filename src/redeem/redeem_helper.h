@@ -8,6 +8,8 @@
 
 namespace plummet {
 
+class SkinRewardGroup;
+
 // The front door of the redeem area. The HUD hands it the two entry buttons once, and other screens open the
 // pages of the player's version through it.
 class XRedeemHelper {
@@ -36,6 +38,12 @@ class XRedeemHelper {
   static std::string GetMainGameCoinIcon();
   // What the level task pays in the main game; 0 without a task.
   static int64_t GetMainGameRewardCount();
+
+  static bool isSkinChipOff();
+  // That of the least collected role, per ten thousand.
+  static int64_t skinProgress();
+  // A new prize of chips, without a parent, whose cards are turning up.
+  static SkinRewardGroup& GetSkinRewardGroup();
 
  private:
   static void Preload();

@@ -1,7 +1,6 @@
 #include "redeem/chips/chip_presenter.h"
 
 #include "framework/app/saves/data_manager.h"
-#include "platform/core/base64.h"
 #include "platform/storage/preferences.h"
 #include "redeem/chips/chip_tracking.h"
 

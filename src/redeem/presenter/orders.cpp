@@ -53,26 +53,25 @@ ResultCode XRedeemPresenter::DoRedeem(int redeemId, Game game, const std::string
 }
 
 bool XRedeemPresenter::DoCreatOrder(Game game, int redeemId, const std::string& msg) {
-  const int64_t now = SPlayer::curTime();
   const RedeemConfig::ItemMeta* item = GetRedeemItem(redeemId);
-  if (now == 0 || !item) return false;
-
-  const std::string gameAndItem = fmt::format("{}_{}", NameOf(game), redeemId);
-  std::string key = fmt::format("{}_{}", gameAndItem, now);
-  for (int repeat = 2; Data().cashOutRecords.contains(key); ++repeat)
-    key = fmt::format("{}_{}_{}", gameAndItem, now, repeat);
-
-  Change().cashOutRecords[key] = {.orderKey = key,
-                                  .orderKey2 = gameAndItem,
-                                  .redeemId = redeemId,
-                                  .createTime = now,
-                                  .rewardVal = item->rewardVal,
-                                  .collectType = TypeOf(*item),
-                                  .collectTarget = item->collectTarget,
-                                  .centerText = msg,
-                                  .queueRatio = RandomUtil::value(),
-                                  .gameType = game};
+  if (SPlayer::curTime() == 0 || !item) return false;
+  AddOrder({.redeemId = redeemId,
+            .rewardVal = item->rewardVal,
+            .collectType = TypeOf(*item),
+            .collectTarget = item->collectTarget,
+            .centerText = msg,
+            .gameType = game});
   return true;
+}
+
+void XRedeemPresenter::AddOrder(RedeemRecordData order) {
+  order.createTime = SPlayer::curTime();
+  order.queueRatio = RandomUtil::value();
+  order.orderKey2 = fmt::format("{}_{}", NameOf(order.gameType), order.redeemId);
+  order.orderKey = fmt::format("{}_{}", order.orderKey2, order.createTime);
+  for (int repeat = 2; Data().cashOutRecords.contains(order.orderKey); ++repeat)
+    order.orderKey = fmt::format("{}_{}_{}", order.orderKey2, order.createTime, repeat);
+  Change().cashOutRecords[order.orderKey] = order;
 }
 
 }  // namespace plummet

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "framework/app/saves/data_manager.h"
-#include "platform/core/base64.h"
-#include "platform/storage/preferences.h"
 #include "redeem/config/ab_values.h"
 #include "redeem/config/amounts.h"
 
@@ -25,23 +23,7 @@ XRedeemData& XRedeemPresenter::Change() {
 }
 
 void XRedeemPresenter::OnInit() {
-  Saved();
-  TakeOverOldRecord();
-}
-
-void XRedeemPresenter::TakeOverOldRecord() {
-  const std::string old = Preferences::GetString(kOldRecordKey);
-  if (old.empty()) return;
-  try {
-    Data() = Record::Parse<XRedeemData>(FromBase64(old));
-  } catch (const std::exception&) {
-    return;  // It stays where it is, for the next start.
-  }
-  // The new entry must not reach the disk later than the emptying of the old.
-  Saved().SetDirty();
-  Saved().SaveNow();
-  Preferences::Set(kOldRecordKey, "");
-  Util::LogDebug(logTag(), "Took over the old redeem record");
+  if (Saved().TakeOver(kOldRecordKey)) Util::LogDebug(logTag(), "Took over the old redeem record");
 }
 
 void XRedeemPresenter::Update(float) {

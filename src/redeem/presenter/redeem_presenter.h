@@ -135,6 +135,8 @@ class XRedeemPresenter : public Presenter<XRedeemPresenter> {
   ResultCode DoRedeem(int redeemId, Game game, const std::string& inputVal);
   // False while the clock is unknown, and for an unknown item.
   bool DoCreatOrder(Game game, int redeemId, const std::string& msg);
+  // Gives the order its keys, its time and its place in the queue, and records it. The clock must be known.
+  static void AddOrder(RedeemRecordData order);
 
   Listener listener;
 
@@ -142,7 +144,6 @@ class XRedeemPresenter : public Presenter<XRedeemPresenter> {
   static XRedeemData& Data();
   // The record, marked dirty.
   static XRedeemData& Change();
-  void TakeOverOldRecord();
   int ChooseVersion() const;
   Games FilledSlots();
   std::vector<GameShowEntry> EntriesOf(const Games& games);

@@ -4,6 +4,7 @@
 #include "framework/app/saves/stored_text.h"
 #include "framework/app/util/util.h"
 #include "platform/core/application.h"
+#include "platform/core/base64.h"
 #include "platform/core/time.h"
 #include "platform/storage/preferences.h"
 
@@ -22,6 +23,21 @@ void SaveTimed(ISDataOption& option) {
 }  // namespace
 
 void ISDataOption::SaveNow() { SDataManager::SaveDataNow(*this); }
+
+bool ISDataOption::TakeOver(const std::string& oldKey) {
+  const std::string old = Preferences::GetString(oldKey);
+  if (old.empty()) return false;
+  try {
+    FromJson(FromBase64(old));
+  } catch (const std::exception&) {
+    return false;
+  }
+  // The new entry must not reach the disk later than the emptying of the old.
+  SetDirty();
+  SaveNow();
+  Preferences::Set(oldKey, "");
+  return true;
+}
 
 void SDataManager::CheckInit() {
   if (!std::exchange(isInit_, true)) Application::Get().suspending.Connect(this, SaveAllDataNow);

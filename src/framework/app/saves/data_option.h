@@ -22,6 +22,9 @@ class ISDataOption {
   }
   // Hands a dirty record to the preferences now; they are flushed in the next frame.
   void SaveNow();
+  // Moves in the record that an older release kept under another key. False when there is none or it cannot
+  // be read; it then stays where it is.
+  bool TakeOver(const std::string& oldKey);
 
   // The record without its type. Writing one of another type throws.
   virtual std::any storeObject() const = 0;
