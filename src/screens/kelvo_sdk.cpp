@@ -1,6 +1,7 @@
 #include "screens/kelvo_sdk.h"
 
 #include "game/progress/progress_manager.h"
+#include "screens/level_end/strip/strip_dialog.h"
 #include "services/config/core_data_presenter.h"
 #include "services/sdk/ads/ad_presenter.h"
 #include "services/sdk/sdk.h"
@@ -39,5 +40,9 @@ void KelvoSdk::OnVideoAdReward(Owner owner, std::function<void(const AdSdkIdInfo
 void KelvoSdk::Jump2PrivacyCenter() { Sdk::Jump2PrivacyCenter(); }
 void KelvoSdk::Jump2TermsUse() { Sdk::Jump2TermsUse(); }
 void KelvoSdk::Jump2Email() { Sdk::Jump2Email(""); }
+
+void KelvoSdk::OpenMultipleReward(const MultipleRewardData& data) {
+  SDialogManager::AddDialogToWaitList([data] { MultipleRewardDialog::OpenDialog(data); });
+}
 
 }  // namespace plummet

@@ -45,6 +45,9 @@ class KelvoSdk {
   static void Jump2TermsUse();
   static void Jump2Email();
 
+  // It waits until no other dialog is open.
+  static void OpenMultipleReward(const MultipleRewardData& data);
+
   static void InitSDK() {}
   static void ShowWithdraw() {}
 };

@@ -3,7 +3,14 @@
 #include "framework/game/systems/sys_manager.h"
 #include "framework/game/views/view_sys.h"
 #include "game/needs.h"
+#include "platform/scene/templates.h"
+#include "screens/chests/chest_choice.h"
+#include "screens/chests/chest_reward.h"
 #include "screens/hud/main_view.h"
+#include "screens/level_end/reel_dialog.h"
+#include "screens/level_end/sprite_reel.h"
+#include "screens/revive/revive_offer.h"
+#include "screens/revive/score_dialog.h"
 
 namespace plummet {
 namespace {
@@ -29,8 +36,25 @@ struct MainViewHud : GameHud {
   void ResetSlider() override { MainView::Get().ResetSlider(); }
 };
 
+struct Results : ResultDialogs {
+  void OpenReviveOffer() override { GameOverView::OpenDialog(); }
+  void OpenScore() override { SettleView::OpenDialog(); }
+  void OpenLevelReward(const MultipleRewardData& reward) override { GetAwardView::OpenDialog(reward); }
+  void OpenChestChoice() override { BounsView::OpenDialog(); }
+  void OpenChestReward(const HybridData& reward, std::function<void()> closed) override {
+    HybridView::OpenDialog(reward).onClose.Connect(Owner::App(), std::move(closed));
+  }
+  void HideChestContinue() override {
+    if (auto* choice = SDialogManager::GetDialog<BounsView>()) choice->HideBtn();
+  }
+};
+
 }  // namespace
 
-void WireScreens() { Port<GameHud>::Plug<MainViewHud>(); }
+void WireScreens() {
+  Templates::Register<SlotItem>("SlotItem");
+  Port<GameHud>::Plug<MainViewHud>();
+  Port<ResultDialogs>::Plug<Results>();
+}
 
 }  // namespace plummet

@@ -60,7 +60,7 @@ class ExcelContrl {
 
   std::vector<ShopItemData> GetShopItemData() const;
 
- private:
+  // Up to a whole number, until the player is near the goal.
   double RoundDiamonds(double diamonds) const;
 };
 

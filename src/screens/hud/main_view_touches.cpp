@@ -5,6 +5,7 @@
 #include "game/track_config.h"
 #include "screens/hud/main_view.h"
 #include "screens/kelvo_sdk.h"
+#include "screens/revive/card_dialogs.h"
 #include "services/sdk/sdk_track.h"
 
 namespace plummet {
@@ -48,7 +49,14 @@ bool MainView::AcceptClick(Entry entry) {
 
 void MainView::SetHundler() { AcceptClick(Entry::Settings); }
 
-void MainView::RseverHundler() { AcceptClick(Entry::Cards); }
+void MainView::RseverHundler() {
+  if (!AcceptClick(Entry::Cards)) return;
+  if (KelvoSdk::AB()) {
+    GetCurryView::OpenDialog();
+  } else {
+    BuyView::OpenDialog();
+  }
+}
 
 void MainView::GoldHundler() { AcceptClick(Entry::Gold); }
 

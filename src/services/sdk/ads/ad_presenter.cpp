@@ -114,6 +114,15 @@ void AdSdkPresenter::CheckShowReward(Point adkey, SdkAction rewardAction, SdkAct
   video->Load2ShowRewardAd(onAdReward, std::move(failAction), adEvent);
 }
 
+bool AdSdkPresenter::OnVideoOver(Point adkey, Owner owner, SdkAction action) {
+  auto* video = dynamic_cast<RewardAd*>(placements_.Resolve(adkey));
+  if (!video) return false;
+  Mgr::Instance().AddAdListener(video->PositionId, owner, [action = std::move(action)](AdType type) {
+    if (type == AdType::AdClose || type == AdType::AdFail) action();
+  });
+  return true;
+}
+
 void AdSdkPresenter::AddCount(Point adkey, UsedType type, int count) {
   if (type != UsedType::AD) AddForceCount(adkey, type, count);
 }

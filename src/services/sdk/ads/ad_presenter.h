@@ -76,6 +76,9 @@ class AdSdkPresenter : public Presenter<AdSdkPresenter> {
   void CheckShowReward(Point adkey, SdkAction rewardAction = {}, SdkAction failAction = {},
                        const AdEvent& adEvent = {});
 
+  // From now on tells the owner whenever a video of the point's position closes or fails, rewarded or not.
+  // False for a point that has no videos.
+  bool OnVideoOver(Point adkey, Owner owner, SdkAction action);
   // Loads for the first position of that kind.
   template <class Kind>
   void PreloadAd() {

@@ -1,0 +1,61 @@
+#include "screens/chests/chest_reward.h"
+
+#include "framework/app/util/util.h"
+#include "framework/game/utilities/game_utilities.h"
+#include "game/game_manager.h"
+#include "game/track_config.h"
+#include "screens/chests/chest_choice.h"
+#include "screens/hud/main_view.h"
+#include "screens/kelvo_sdk.h"
+#include "services/sdk/sdk_track.h"
+#include "services/wallet/reward_presenter.h"
+
+namespace plummet {
+namespace {
+
+constexpr float kSecondsBeforeClose = 0.2f;
+constexpr float kSecondsOfCounters = 2;
+
+}  // namespace
+
+void HybridView::OnEnter() {
+  if (!KelvoSdk::IsShowAD()) {
+    const int chests = GameMgr::Get().SenenMgr.BoxCount();
+    _HybridData.gold *= chests;
+    _HybridData.dimond *= chests;
+    Util::Trace("宝箱奖励：翻三倍");
+  }
+  SelectPage("c1", Page());
+  Child("_Gold").SetText("+ " + RewardPresenter::ToGoldString(_HybridData.gold));
+  Child("_Dinmod").SetText("+ " + GameUtlis::AwardToString(Units(_HybridData.dimond).atoms));
+}
+
+std::string_view HybridView::Page() const { return _HybridData.dimond > 0 ? "golddiomned" : "gold"; }
+
+void HybridView::ShowAward() {
+  if (std::exchange(_isRewarded, true)) return;
+  GameMgr& game = GameMgr::Get();
+  SdkTrack::Track512Commit(TrackConfig::get_reward_box, game.DataMgr.GameData().boxcount);
+  KelvoSdk::AddCurrey(_HybridData.multiple * _HybridData.dimond, RewardItemType::Diamond);
+  KelvoSdk::AddCurrey(_HybridData.multiple * _HybridData.gold, RewardItemType::Gold);
+
+  MainView::Get().ShowView();
+  if (game.SenenMgr.OpenBoxCount() < game.SenenMgr.HaveBoxCount()) {
+    GameUtlis::Waits(kSecondsOfCounters, BackToChests);
+  } else {
+    NextLevel();
+  }
+  GameUtlis::Waits(this, kSecondsBeforeClose, [this] { Close(); });
+}
+
+void HybridView::BackToChests() {
+  if (auto* choice = SDialogManager::GetDialog<BounsView>()) choice->ShowBtn();
+  if (!GameMgr::Get().DataMgr.IsStartGame) MainView::Get().HideView();
+}
+
+void HybridView::NextLevel() {
+  SDialogManager::CloseDialog<BounsView>();
+  GameMgr::Get().LeaveAwardLevel();
+}
+
+}  // namespace plummet

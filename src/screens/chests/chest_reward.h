@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/app/dialogs/dialog_manager.h"
+#include "game/rewards/formulas.h"
+
+namespace plummet {
+
+// What an opened chest holds: gold, diamonds and skin chips. Claiming leads back to the other chests, or
+// after the last one to the next level.
+class HybridView : public SDialogX<HybridView> {
+ public:
+  static constexpr std::string_view kName = "HybridView";
+
+  void InitData(const HybridData& data) { _HybridData = data; }
+
+ private:
+  bool useContentAnimation() const override { return true; }
+  void OnInit() override { SetContentWith(kName, kName, FixMode::Center); }
+  void OnEnter() override;
+  void InitTouchListener() override { AddButtonClick("btnClaim", &HybridView::ShowAward); }
+
+  std::string_view Page() const;
+  void ShowAward();
+  static void BackToChests();
+  static void NextLevel();
+
+  HybridData _HybridData;
+  bool _isRewarded = false;
+};
+
+}  // namespace plummet

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "framework/app/dialogs/dialog_manager.h"
+#include "game/rewards/formulas.h"
+
+namespace plummet {
+
+// What the two reward dialogs of a won level share: a spin for a multiplier, free or for a video, its stamp,
+// and the payment that leads to the next level. There is one spin at most, and one payment.
+class MultiplierDialog : public SDialog {
+ public:
+  void InitData(const MultipleRewardData& data);
+
+ protected:
+  virtual void OnSpinStart() = 0;
+  // What the wallet gets for this multiplier, in units.
+  virtual double Payout(double multiple) const { return reward_.amount * multiple; }
+
+  // Spends a free use or prepares the video, and shows which on the button.
+  void OfferSpin(ui::Panel& button);
+  void RequestSpin();
+  // After the spin: the text rolls up to the multiplied amount, which is then paid.
+  void RollAndPay(ui::Widget& amountText);
+  void OnReward(double multiple);
+
+  // Lifts the stamp and slams it down; `landed` may capture the dialog.
+  void Slam(
+      ui::Widget& stamp, std::function<void()> landed = [] {});
+  static std::string AmountText(double units);
+
+  MultipleRewardData reward_;
+  bool _isfree = false;
+  bool hasSpun_ = false;
+
+ private:
+  void Spin();
+
+  bool _hasReward = false;
+};
+
+}  // namespace plummet

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/app/dialogs/dialog_manager.h"
+#include "platform/core/routine.h"
+
+namespace plummet {
+
+// The revive offer, for a card or else for a video: a short countdown, then the score screen.
+class GameOverView : public SDialogX<GameOverView> {
+ public:
+  static constexpr std::string_view kName = "GameOverView";
+
+ private:
+  bool useContentAnimation() const override { return true; }
+  void OnInit() override { SetContentWith(kName, kName, FixMode::Center); }
+  void OnEnter() override;
+  void InitTouchListener() override;
+  void OnClose() override { countdown_.Stop(); }
+
+  void RunCountdown();
+  Routine Countdown();
+  void ReviveByCard();
+  void RequestVideo();
+  void Revive();
+  void Decline();
+  void GiveUp();
+
+  int _CountTime = 3;
+  RoutineHandle countdown_;
+};
+
+}  // namespace plummet
