@@ -76,7 +76,7 @@ void GetAwardView::Stamp() {
   Slam(stamp, [this] {
     tw::RunTween(*this, tw::Shake(0.5f, 15));
     SAudioManager::PlayUISound(SpinSounds::kStamp);
-    contentPane().GetTransition("cheer").Play();
+    for (const char* burst : {"coins", "diamonds"}) Child<ui::Panel>(burst).GetTransition("come").Play();
   });
 }
 
