@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/game/systems/game_sys.h"
 
 namespace plummet {
@@ -19,8 +21,9 @@ class PlayerMgr : public IMgr {
 
   // Null when there is none, as after it has shattered.
   Player* Ball() const;
-  // From a death until the next ball.
-  bool IsDead() const;
+
+  // Where the ball died, until there is a new one.
+  std::optional<Vec3> PlaceOfDeath;
 
  private:
   Handle<Player> _Player;

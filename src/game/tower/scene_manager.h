@@ -38,6 +38,8 @@ class SenenMgr : public IMgr {
 
   // The blocks that the tower was built with.
   int BlockCount() const { return _AllCount; }
+  // Of the top block, or of the ground once the tower is empty.
+  float TopHeight() const;
 
   // With videos the player may open three chests; without, one that holds three times as much.
   bool IsShowAudio() const;
@@ -47,6 +49,8 @@ class SenenMgr : public IMgr {
   // The chest that was picked last.
   int OpenBoxID() const;
   void OpenBoxID(int id);
+  // Sets OpenIng until this hold and every other has run out.
+  void HoldChests(float seconds);
 
   std::vector<Handle<Block>> Blocks;  // those not yet broken, from the bottom up
   bool OpenIng = false;               // a chest is opening: picks and the continue button are ignored
@@ -61,6 +65,7 @@ class SenenMgr : public IMgr {
   Handle<SceneObject> _Camera;
   Handle<Pillars> _Pillars;
   int _AllCount = 0;
+  int chestHolds_ = 0;
 };
 
 }  // namespace plummet

@@ -1,0 +1,48 @@
+#include "game/ball/ball_manager.h"
+
+#include "game/ball/ball.h"
+#include "game/game_manager.h"
+#include "game/resource_paths.h"
+#include "platform/render/effects/trail_renderer.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/templates.h"
+
+namespace plummet {
+namespace {
+
+constexpr float kDropHeight = 10;
+// After the trail and the fire, so that neither hides the skin.
+constexpr int kBallQueue = 3100;
+
+const SceneObject& Skin(int id) {
+  const auto skins = Templates::LoadAll(ResourseConfig::PlayerUrl);
+  return *skins.at(id >= 0 && id < std::ssize(skins) ? id : 0);
+}
+
+}  // namespace
+
+void PlayerMgr::InitPlayer() {
+  GameMgr& game = GameMgr::Get();
+  if (game.SenenMgr.Blocks.empty()) return;
+  _EndMgr();
+  SceneObject& ball = Skin(game.DataMgr.GameData().selectballid).Clone();
+  ball.SetPosition({0, game.SenenMgr.TopHeight() + kDropHeight, LevelConfig::Current().Rad});
+  ball.Get<MeshRenderer>().OwnMaterial().renderQueue = kBallQueue;
+  ball.Get<TrailRenderer>().SetEnabled(true);
+  _Player = ball.Get<Player>();
+  _Player->_IsUI = false;
+  _Player->SetEnabled(true);
+}
+
+void PlayerMgr::_EndMgr() {
+  if (_Player) _Player->Object().Destroy();
+  PlaceOfDeath.reset();
+}
+
+void PlayerMgr::SetTouch(bool touch) {
+  if (_Player) _Player->TouchDown(touch);
+}
+
+Player* PlayerMgr::Ball() const { return _Player.Get(); }
+
+}  // namespace plummet

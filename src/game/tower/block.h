@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "game/tower/block_piece.h"
+
+namespace plummet {
+
+// One ring of the tower. Its object's children are its pieces, in the order of a pattern.
+class Block : public GameBase {
+ public:
+  // The first piece straight below a point; null when there is none, or the ground comes first.
+  static BlockDebris* RayCastTarget(Vec3 start);
+
+  // Pieces beyond the end of the pattern are white.
+  void InitConfig(const std::vector<int>& config);
+  // Pays for the block and throws its pieces out, away from the ball at `target`. Only the first call counts.
+  void Broken(Vec3 target);
+  void DestorySelf() { Object().Destroy(); }
+
+ private:
+  void PayGold() const;
+  void Slice(Vec3 target);
+  void BrokenOther(Vec3 target);
+  static void Boom(Vec3 target);
+
+  bool _IsBroken = false;
+};
+
+}  // namespace plummet
