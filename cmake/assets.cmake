@@ -20,4 +20,6 @@ endfunction()
 
 generate_assets(sounds sounds.py tools/synth.py)
 generate_assets(texts merge_texts.py assets/texts/*.json)
+generate_assets(levels levels.py tools/levels.txt)
+generate_assets(rings rings.py)
 generate_assets(configs derive_configs.py assets/jsonmeta/game_core_config.json)

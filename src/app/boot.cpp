@@ -1,6 +1,7 @@
 #include "app/boot.h"
 
 #include "framework/game/wiring.h"
+#include "game/wiring.h"
 #include "platform/scene/scenes.h"
 #include "redeem/wiring.h"
 #include "services/wiring.h"
@@ -11,6 +12,7 @@ void Boot() {
   WireGameFramework();
   WireRedeem();
   WireServices();
+  WireGame();
   Scenes::Open("LoadingScene");
 }
 

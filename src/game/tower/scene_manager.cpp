@@ -4,6 +4,7 @@
 
 #include "framework/game/systems/pool_sys.h"
 #include "framework/game/utilities/game_utilities.h"
+#include "game/award/chest.h"
 #include "game/award/ground.h"
 #include "game/game_manager.h"
 #include "game/resource_paths.h"
@@ -103,9 +104,21 @@ float SenenMgr::TopHeight() const {
   return (Blocks.empty() ? GetGroundPos() : Blocks.back()->Object().Position()).y;
 }
 
+BlockDebris* SenenMgr::PieceUnderBall() const {
+  return Block::RayCastTarget({0, TopHeight() + 1, LevelConfig::Current().Rad});
+}
+
 bool SenenMgr::IsShowAudio() const { return CoreDataPresenter::GameAbData().show_video == 1; }
 
 int SenenMgr::OpenBoxCount() const { return _SenenBG->OpenBoxCount(); }
+
+std::vector<Box*> SenenMgr::ClosedChests() const {
+  std::vector<Box*> closed;
+  for (const auto& chest : _SenenBG->Boxes()) {
+    if (chest->IsClosed()) closed.push_back(chest.Get());
+  }
+  return closed;
+}
 
 int SenenMgr::OpenBoxID() const { return _SenenBG->OpenBoxID; }
 

@@ -8,6 +8,8 @@
 namespace plummet {
 
 class Block;
+class BlockDebris;
+class Box;
 class Pillars;
 class SenenBG;
 
@@ -40,12 +42,15 @@ class SenenMgr : public IMgr {
   int BlockCount() const { return _AllCount; }
   // Of the top block, or of the ground once the tower is empty.
   float TopHeight() const;
+  // The top block's piece in the ball's way; null once the tower is empty.
+  BlockDebris* PieceUnderBall() const;
 
   // With videos the player may open three chests; without, one that holds three times as much.
   bool IsShowAudio() const;
   int HaveBoxCount() const { return IsShowAudio() ? 3 : 1; }
   int BoxCount() const { return IsShowAudio() ? 1 : 3; }
   int OpenBoxCount() const;
+  std::vector<Box*> ClosedChests() const;
   // The chest that was picked last.
   int OpenBoxID() const;
   void OpenBoxID(int id);

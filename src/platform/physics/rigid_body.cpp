@@ -45,6 +45,7 @@ void RigidBody::Describe(Record& member) {
   member("useGravity", useGravity);
   member("mass", mass);
   member("bounciness", bounciness);
+  member("maxSpeed", maxSpeed);
 }
 
 void RigidBody::OnEnable() {

@@ -32,6 +32,7 @@ class RigidBody : public Component {
   bool useGravity = true;
   float mass = 1;
   float bounciness = 0;
+  float maxSpeed = 1000;  // no push makes it faster
   Vec3 velocity{0};
   Vec3 angularVelocity{0};  // degrees a second
 

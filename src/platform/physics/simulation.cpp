@@ -41,6 +41,8 @@ void Simulation::Step(float seconds) {
   for (RigidBody* body : Roster<RigidBody>::All()) {
     if (body->isKinematic || IsOnModelStage(body->Object())) continue;
     body->velocity += std::exchange(body->kick_, Vec3(0));
+    const float speed = glm::length(body->velocity);
+    if (speed > body->maxSpeed) body->velocity *= body->maxSpeed / speed;
     const auto shape = PlacedShape::Of(body->Object().Find<Collider>());
     if (shape && !shape->collider->isTrigger) {
       movers.push_back({body, *shape});
