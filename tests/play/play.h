@@ -42,6 +42,22 @@ class Play : public EngineTest {
     Await(name + " to close", [&] { return !IsOpen(name); });
   }
 
+  // Stores progress as if the levels before this one had been played; for before Launch.
+  void StoreLevel(int level);
+  static int Level();
+  static int BlocksLeft();
+  void RunUntilLevel(int level);
+  // The test player, who uses only the finger and lifts it at the end. It holds over white and lets go over
+  // black, until no more than `left` blocks stand.
+  void BreakDownTo(int left);
+  void WinLevel() { BreakDownTo(0); }
+  // It holds on the next black piece until the ball is dead.
+  void Die();
+  // It taps the first closed chest, as soon as one may be picked.
+  void PickChest();
+  // Puts the finger on the tower or lifts it, and runs one frame.
+  void Hold(bool down);
+
   // A dialog or a view.
   static bool IsOpen(const std::string& name);
   static std::string TextAt(const std::string& path) { return TextOf(Shown(path)); }
