@@ -4,6 +4,7 @@
 #include "game/wiring.h"
 #include "platform/scene/scenes.h"
 #include "redeem/wiring.h"
+#include "screens/wiring.h"
 #include "services/wiring.h"
 
 namespace plummet {
@@ -13,6 +14,7 @@ void Boot() {
   WireRedeem();
   WireServices();
   WireGame();
+  WireScreens();
   Scenes::Open("LoadingScene");
 }
 

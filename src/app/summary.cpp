@@ -42,7 +42,8 @@ Json Under(const SenenMgr& tower) {
 }
 
 Json Ball(const PlayerMgr& balls) {
-  if (const Player* ball = balls.Ball()) return {{"y", ball->Position().y}, {"dead", ball->IsDie}, {"power", ball->IsPower()}};
+  if (const Player* ball = balls.Ball())
+    return {{"y", ball->Position().y}, {"dead", ball->IsDie}, {"power", ball->IsPower()}};
   if (balls.PlaceOfDeath) return {{"y", balls.PlaceOfDeath->y}, {"dead", true}, {"power", false}};
   return {};
 }

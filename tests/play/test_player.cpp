@@ -46,7 +46,8 @@ void Play::RunUntilLevel(int level) {
 
 void Play::Hold(bool down) {
   const Application& application = Application::Get();
-  if (!application.pointer.isDown) return down ? Press(Vec2(application.screenSize) * Vec2(0.5f, 0.6f)) : Step();
+  if (!application.pointer.isDown)
+    return down ? Press(Vec2(application.screenSize) * Vec2(0.5f, 0.6f)) : Step();
   // A press that something else took, such as a tip, is made again.
   if (down && (!Ball() || Ball()->TouchDown())) return Step();
   Release();

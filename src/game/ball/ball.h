@@ -13,8 +13,8 @@ class BlockDebris;
 enum class DirEnum { UP, DOWN, Stop };
 
 // The ball, in whose physics step the whole game is played. Left alone it bounces on the top block. Held, it
-// breaks its way down through white pieces, and dies of the fourth black hit in one hold. Breaks in a row fill
-// the fire gauge, and while that burns it breaks black pieces too.
+// breaks its way down through white pieces, and dies of the fourth black hit in one hold. Breaks in a row
+// fill the fire gauge, and while that burns it breaks black pieces too.
 //
 // Its object has the children "fire" and "ring", which show in power mode.
 class Player : public GameBase {

@@ -12,7 +12,8 @@
 #include "platform/scene/object_tweens.h"
 
 // The ball while the finger is down. A hold begins with snaps, each a quick move on to the top block, so that
-// a tap breaks exactly one. Then it becomes a dive, which breaks what it touches until a black piece stops it.
+// a tap breaks exactly one. Then it becomes a dive, which breaks what it touches until a black piece stops
+// it.
 namespace plummet {
 namespace {
 

@@ -17,7 +17,9 @@ namespace {
 constexpr float kWinCameraHeight = 16;
 constexpr float kCelebrationSeconds = 2;
 
-void TrackLevel(const char* event) { SdkTrack::Track512Commit(event, GameMgr::Get().DataMgr.GameData().level); }
+void TrackLevel(const char* event) {
+  SdkTrack::Track512Commit(event, GameMgr::Get().DataMgr.GameData().level);
+}
 
 void OfferLevelReward() {
   GameMgr& game = GameMgr::Get();

@@ -22,7 +22,9 @@ void PlayerUI::MoveHeight() {
 }
 
 void PlayerUI::MoveDown() {
-  TweenLocalPosition(Object(), Axis::Y, _EndHeight, kHalfBounceSeconds).SetEase(Ease::InCubic).OnComplete([this] { Land(); });
+  TweenLocalPosition(Object(), Axis::Y, _EndHeight, kHalfBounceSeconds)
+      .SetEase(Ease::InCubic)
+      .OnComplete([this] { Land(); });
 }
 
 void PlayerUI::Land() {

@@ -60,7 +60,8 @@ void Shatters::Split(const std::vector<Plane>& planes) {
   float volume = 0;
   for (const ConvexHull& part : parts) volume += BoxVolume(part);
   std::vector<Handle<SceneObject>> shards;
-  for (const ConvexHull& part : parts) shards.emplace_back(MakeShard(part, volume > 0 ? BoxVolume(part) / volume : 1));
+  for (const ConvexHull& part : parts)
+    shards.emplace_back(MakeShard(part, volume > 0 ? BoxVolume(part) / volume : 1));
 
   if (SendPostSplitMessage) whole.Send(kPostSplit, shards);
   whole.Destroy();

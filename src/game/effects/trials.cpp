@@ -40,7 +40,8 @@ void AudioTest::OnStart() { Object().Get<AudioSource>().pitch = static_cast<floa
 
 void AudioTest::OnUpdate() {
   float& pitch = Object().Get<AudioSource>().pitch;
-  if (pitch > 0) pitch += Time::Delta() * static_cast<float>(startingPitch) / static_cast<float>(timeToDecrease);
+  if (pitch > 0)
+    pitch += Time::Delta() * static_cast<float>(startingPitch) / static_cast<float>(timeToDecrease);
 }
 
 void AudioTest::Describe(Record& member) {

@@ -38,7 +38,8 @@ ConfigData Stacked(const ConfigData& lower, const ConfigData& upper) {
     both.blockconfigZ.push_back(segment.layers);
   }
   Util::LogDebug("随机目标关卡--", "合成关卡模型排序为：" + GameUtlis::ArrayToString(both.blockconfigY) +
-                                       "合成关卡模型方块数量为：" + GameUtlis::ArrayToString(both.blockconfigZ));
+                                       "合成关卡模型方块数量为：" +
+                                       GameUtlis::ArrayToString(both.blockconfigZ));
   return both;
 }
 

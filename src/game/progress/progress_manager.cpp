@@ -32,7 +32,8 @@ void DataMgr::_InitMgr() {
     progress.awardlevel = 0;
     progress.maxskinid = 0;
     RewardPresenter& wallet = RewardPresenter::Instance();
-    if (wallet.GetCount(RewardItemType::Amazon) != kFirstCards) wallet.Add(RewardItemType::Amazon, kFirstCards);
+    if (wallet.GetCount(RewardItemType::Amazon) != kFirstCards)
+      wallet.Add(RewardItemType::Amazon, kFirstCards);
     SaveGameData();
   }
   progress.currscore = 0;

@@ -60,7 +60,8 @@ void Block::Broken(Vec3 target) {
 void Block::PayGold() const {
   const int64_t gold = ExcelContrl::Ins().GetNormalGold();
   if (ui::Panel* hud = Ask<GameHud>().ViewComponent()) {
-    GameMgr::Get().EffectMgr.ShowCoinEffect(*hud, static_cast<double>(gold), GameUtlis::WorldToUI(Object().Position()));
+    GameMgr::Get().EffectMgr.ShowCoinEffect(*hud, static_cast<double>(gold),
+                                            GameUtlis::WorldToUI(Object().Position()));
   }
   RewardPresenter::Instance().Add(RewardItemType::Gold, gold);
 }
