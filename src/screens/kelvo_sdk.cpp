@@ -1,6 +1,7 @@
 #include "screens/kelvo_sdk.h"
 
 #include "game/progress/progress_manager.h"
+#include "redeem/redeem_helper.h"
 #include "screens/level_end/strip/strip_dialog.h"
 #include "services/config/core_data_presenter.h"
 #include "services/sdk/ads/ad_presenter.h"
@@ -27,6 +28,7 @@ double KelvoSdk::Gold() { return Wallet().GetCountD(RewardItemType::Gold); }
 void KelvoSdk::Gold(double more) { Wallet().Add(RewardItemType::Gold, more); }
 int KelvoSdk::Card() { return Wallet().amazon(); }
 void KelvoSdk::Card(int more) { Wallet().Add(RewardItemType::Amazon, more); }
+int64_t KelvoSdk::Skin() { return XRedeemHelper::skinProgress(); }
 void KelvoSdk::AddCurrey(Units amount, RewardItemType type) { Wallet().Add(type, amount, RewardEffect::Fly); }
 void KelvoSdk::Consum(RewardItemType type, double amount) { Wallet().Cost(type, amount); }
 
@@ -41,6 +43,7 @@ void KelvoSdk::Jump2PrivacyCenter() { Sdk::Jump2PrivacyCenter(); }
 void KelvoSdk::Jump2TermsUse() { Sdk::Jump2TermsUse(); }
 void KelvoSdk::Jump2Email() { Sdk::Jump2Email(""); }
 
+void KelvoSdk::OpenRedeemDialog() { XRedeemHelper::OpenRedeemDialog(); }
 void KelvoSdk::OpenMultipleReward(const MultipleRewardData& data) {
   SDialogManager::AddDialogToWaitList([data] { MultipleRewardDialog::OpenDialog(data); });
 }

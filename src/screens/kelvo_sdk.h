@@ -30,6 +30,8 @@ class KelvoSdk {
   static void Gold(double more);
   static int Card();
   static void Card(int more);
+  // The progress of the least collected skin, per ten thousand.
+  static int64_t Skin();
   // With icons that fly to the counter.
   static void AddCurrey(Units amount, RewardItemType type);
   static void Consum(RewardItemType type, double amount);
@@ -45,6 +47,7 @@ class KelvoSdk {
   static void Jump2TermsUse();
   static void Jump2Email();
 
+  static void OpenRedeemDialog();
   // It waits until no other dialog is open.
   static void OpenMultipleReward(const MultipleRewardData& data);
 

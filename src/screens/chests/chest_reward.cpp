@@ -4,11 +4,13 @@
 #include "framework/game/utilities/game_utilities.h"
 #include "game/game_manager.h"
 #include "game/track_config.h"
+#include "redeem/chips/rewards/reward_group.h"
+#include "redeem/config/amounts.h"
+#include "redeem/redeem_helper.h"
 #include "screens/chests/chest_choice.h"
 #include "screens/hud/main_view.h"
 #include "screens/kelvo_sdk.h"
 #include "services/sdk/sdk_track.h"
-#include "services/wallet/reward_presenter.h"
 
 namespace plummet {
 namespace {
@@ -25,12 +27,25 @@ void HybridView::OnEnter() {
     _HybridData.dimond *= chests;
     Util::Trace("宝箱奖励：翻三倍");
   }
+  if (!XRedeemHelper::isSkinChipOff()) AddSkinChips();
   SelectPage("c1", Page());
-  Child("_Gold").SetText("+ " + RewardPresenter::ToGoldString(_HybridData.gold));
+  Child("_Gold").SetText("+ " + XRedeemRewardUtil::ToGoldString(_HybridData.gold));
   Child("_Dinmod").SetText("+ " + GameUtlis::AwardToString(Units(_HybridData.dimond).atoms));
 }
 
-std::string_view HybridView::Page() const { return _HybridData.dimond > 0 ? "golddiomned" : "gold"; }
+void HybridView::AddSkinChips() {
+  _skinRewardGroup = contentPane().Add(XRedeemHelper::GetSkinRewardGroup());
+  _skinRewardGroup->SetPivot(Vec2(0.5f), true);
+  _skinRewardGroup->SetPosition(Child("skinPos").Position());
+  _skinRewardGroup->SetVisible(KelvoSdk::AB());
+}
+
+std::string_view HybridView::Page() const {
+  const bool hasDiamonds = _HybridData.dimond > 0;
+  if (!KelvoSdk::AB() || !_skinRewardGroup) return hasDiamonds ? "golddiomned" : "gold";
+  if (hasDiamonds) return "all";
+  return _skinRewardGroup->skinCount() == 1 ? "goldOneSkin" : "goldskin";
+}
 
 void HybridView::ShowAward() {
   if (std::exchange(_isRewarded, true)) return;
@@ -38,6 +53,7 @@ void HybridView::ShowAward() {
   SdkTrack::Track512Commit(TrackConfig::get_reward_box, game.DataMgr.GameData().boxcount);
   KelvoSdk::AddCurrey(_HybridData.multiple * _HybridData.dimond, RewardItemType::Diamond);
   KelvoSdk::AddCurrey(_HybridData.multiple * _HybridData.gold, RewardItemType::Gold);
+  if (_skinRewardGroup) _skinRewardGroup->RewardChip(1);
 
   MainView::Get().ShowView();
   if (game.SenenMgr.OpenBoxCount() < game.SenenMgr.HaveBoxCount()) {

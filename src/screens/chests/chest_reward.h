@@ -5,6 +5,8 @@
 
 namespace plummet {
 
+class SkinRewardGroup;
+
 // What an opened chest holds: gold, diamonds and skin chips. Claiming leads back to the other chests, or
 // after the last one to the next level.
 class HybridView : public SDialogX<HybridView> {
@@ -19,12 +21,14 @@ class HybridView : public SDialogX<HybridView> {
   void OnEnter() override;
   void InitTouchListener() override { AddButtonClick("btnClaim", &HybridView::ShowAward); }
 
+  void AddSkinChips();
   std::string_view Page() const;
   void ShowAward();
   static void BackToChests();
   static void NextLevel();
 
   HybridData _HybridData;
+  Handle<SkinRewardGroup> _skinRewardGroup;  // empty while skin chips are off
   bool _isRewarded = false;
 };
 

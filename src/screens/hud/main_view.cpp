@@ -5,6 +5,7 @@
 #include "game/game_manager.h"
 #include "platform/scene/templates.h"
 #include "platform/ui/widgets/model_view.h"
+#include "redeem/redeem_helper.h"
 #include "screens/kelvo_sdk.h"
 #include "services/counters/reward_refresh_config.h"
 #include "services/language/language_manager.h"
@@ -17,6 +18,7 @@ void MainView::_Init() {
   _TopSliderTools.emplace(Child<ui::Panel>("_topslider"));
   _SliderTools.emplace(Child<ui::Panel>("_slider"), [this] { ShowPowerWarnTips(); });
   sideButtons_.emplace(*ViewComponent);
+  XRedeemHelper::instance().Init(Child("_rdeem"), Child("_rdeempos"), Child("_skins"), Child("_skinpos"));
   InitCounters();
   InitButtons();
   InitEffect();
@@ -35,6 +37,7 @@ void MainView::InitEffect() {
   auto& view = Child<ui::ModelView>("_effect");
   _Effect = Templates::Instantiate("Game/Effect/Suduxian");
   view.SetModel(_Effect.Get());
+  _Effect->SetLocalPosition({view.Width() / 2, -view.Height() / 2, 0});
   HideEffect();
 }
 

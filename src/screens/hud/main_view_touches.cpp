@@ -58,9 +58,13 @@ void MainView::RseverHundler() {
   }
 }
 
-void MainView::GoldHundler() { AcceptClick(Entry::Gold); }
+void MainView::GoldHundler() {
+  if (AcceptClick(Entry::Gold) && KelvoSdk::AB()) KelvoSdk::OpenRedeemDialog();
+}
 
-void MainView::DimonedHundler() { AcceptClick(Entry::Diamonds); }
+void MainView::DimonedHundler() {
+  if (AcceptClick(Entry::Diamonds) && KelvoSdk::AB()) KelvoSdk::OpenRedeemDialog();
+}
 
 void MainView::ShopHundler() { AcceptClick(Entry::Shop); }
 
