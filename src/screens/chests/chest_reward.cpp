@@ -37,12 +37,11 @@ void HybridView::AddSkinChips() {
   _skinRewardGroup = contentPane().Add(XRedeemHelper::GetSkinRewardGroup());
   _skinRewardGroup->SetPivot(Vec2(0.5f), true);
   _skinRewardGroup->SetPosition(Child("skinPos").Position());
-  _skinRewardGroup->SetVisible(KelvoSdk::AB());
 }
 
 std::string_view HybridView::Page() const {
   const bool hasDiamonds = _HybridData.dimond > 0;
-  if (!KelvoSdk::AB() || !_skinRewardGroup) return hasDiamonds ? "golddiomned" : "gold";
+  if (!_skinRewardGroup) return hasDiamonds ? "golddiomned" : "gold";
   if (hasDiamonds) return "all";
   return _skinRewardGroup->skinCount() == 1 ? "goldOneSkin" : "goldskin";
 }

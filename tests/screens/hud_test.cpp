@@ -1,0 +1,102 @@
+#include "game/ball/ball.h"
+#include "game/game_manager.h"
+#include "platform/ui/stage.h"
+#include "screens/hud/tips_view.h"
+#include "screens/quiet_play.h"
+
+namespace plummet {
+namespace {
+
+using testing::Contains;
+using Hud = QuietPlay;
+
+bool IsOnScreen(const char* path) {
+  return Shown(path).ScreenBox().position.x < ui::Stage::Root().ScreenBox().End().x;
+}
+bool IsBallHeld() { return GameMgr::Get().PlayerMgr.Ball()->TouchDown(); }
+
+TEST_F(Hud, FollowsAnAttemptAndComesBackForTheNext) {
+  Launch();
+  EXPECT_EQ(TextAt("MainView/_topslider"), "1 2");
+  EXPECT_EQ(TextAt("MainView/_card"), "3");
+  const int blocks = BlocksLeft();
+
+  BreakDownTo(blocks / 2);
+  Run(0.5);
+  EXPECT_EQ(TextAt("_goalcount"), std::to_string(blocks - BlocksLeft()));
+  EXPECT_EQ(TextAt("MainView/_gold"), RewardPresenter::Instance().goldString());
+  EXPECT_FALSE(FindShown("_start"));
+  EXPECT_FALSE(IsOnScreen("_shop") || IsOnScreen("_setbtn"));
+
+  WinLevel();
+  engine->Resize({960, 720});
+  Tap("GetAwardView/claim");
+  RunUntilLevel(2);
+  Run(0.5);
+  EXPECT_EQ(TextAt("MainView/_topslider"), "2 3");
+  EXPECT_EQ(TextAt("_goalcount"), "0");
+  EXPECT_TRUE(FindShown("_start"));
+  EXPECT_NEAR(Shown("_shop").ScreenBox().End().x, 960, 10);
+}
+
+TEST_F(Hud, ButtonsAreTrackedButIdleBetweenAWinAndItsReward) {
+  Launch();
+  WinLevel();
+  TakeTracked();
+  Tap("MainView/_card");
+  EXPECT_THAT(TakeTracked(), Contains("c_index"));
+  EXPECT_FALSE(IsOpen("BuyView"));
+}
+
+TEST_F(Hud, ATouchThatBeginsUnderADialogNeverReachesTheBall) {
+  Launch();
+  TipsView::OpenDialog();
+  Run(1);
+  Shot("tip_dialog");
+  // Its dimming layer would take the touch first.
+  for (ui::Widget* layer : ui::Stage::Root().Children()) layer->touchable = layer->ItemName() == "MainView";
+  Press({270, 800});
+  Drag({280, 800});
+  EXPECT_FALSE(IsBallHeld());
+  Release();
+
+  AwaitClosed("TipsView");
+  Press({270, 800});
+  EXPECT_TRUE(IsBallHeld());
+}
+
+TEST_F(Hud, PowerModeIsAnnouncedAndWarnsBeforeItEnds) {
+  Launch();
+  const auto diveUntil = [&](const std::string& tip) {
+    for (int frame = 0; frame < 600 && !(FindShown("_tipsNode") && TextAt("_tipsNode") == tip); ++frame) {
+      Hold(tip == "Unstoppable!");
+    }
+    ASSERT_EQ(TextAt("_tipsNode"), tip);
+  };
+  GameMgr::Get().DataMgr.MainData().fireprcent = 0.9f;
+  diveUntil("Unstoppable!");
+  for (int frame = 0; frame < 12; ++frame) Hold(true);
+  Shot("power");
+  EXPECT_FALSE(FindShown("_warning"));
+  diveUntil("Watch out!");
+  EXPECT_TRUE(FindShown("_warning"));
+  Run(0.3);
+  Shot("power_warning");
+  Run(2);
+  EXPECT_FALSE(FindShown("_tipsNode") || FindShown("flame"));
+}
+
+TEST_F(Hud, ThePlayTipOfLevelTwoGoesAtATapOrByItself) {
+  LaunchAt(2);
+  Tap("玩法提示2");
+  EXPECT_FALSE(FindShown("玩法提示2"));
+
+  QuitAndRestart();
+  Run(9);
+  EXPECT_TRUE(FindShown("玩法提示2"));
+  Run(1.5);
+  EXPECT_FALSE(FindShown("玩法提示2"));
+}
+
+}  // namespace
+}  // namespace plummet
