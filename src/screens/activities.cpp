@@ -55,7 +55,7 @@ struct RatingForGame : RatingHooks {
 }  // namespace
 
 void WireActivities() {
-  ReflectionUtils::Declare<SPresenter, SpinActivityPrecenter, TimeLimitPrecenter, EvaluatePresenter>();
+  ReflectionUtils::Declare<SPresenter, EvaluatePresenter, SpinActivityPrecenter, TimeLimitPrecenter>();
   Port<WheelHooks>::Plug<WheelForGame>();
   Port<GuidedWheel>::Plug<WheelForGuide>();
   Port<RaceHooks>::Plug<RaceForGame>();

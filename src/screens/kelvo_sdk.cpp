@@ -7,6 +7,8 @@
 #include "services/sdk/ads/ad_presenter.h"
 #include "services/sdk/sdk.h"
 #include "services/wallet/reward_presenter.h"
+#include "screens/rating/rating_dialog.h"
+#include "screens/settings/settings_dialog.h"
 
 namespace plummet {
 namespace {
@@ -43,6 +45,8 @@ void KelvoSdk::Jump2PrivacyCenter() { Sdk::Jump2PrivacyCenter(); }
 void KelvoSdk::Jump2TermsUse() { Sdk::Jump2TermsUse(); }
 void KelvoSdk::Jump2Email() { Sdk::Jump2Email(""); }
 
+void KelvoSdk::OpenSetView() { SetView::OpenDialog(); }
+void KelvoSdk::OpenEvaluate() { EvaluateDialog::OpenDialog(); }
 void KelvoSdk::OpenRedeemDialog() { XRedeemHelper::OpenRedeemDialog(); }
 void KelvoSdk::OpenMultipleReward(const MultipleRewardData& data) {
   SDialogManager::AddDialogToWaitList([data] { MultipleRewardDialog::OpenDialog(data); });

@@ -47,6 +47,8 @@ class KelvoSdk {
   static void Jump2TermsUse();
   static void Jump2Email();
 
+  static void OpenSetView();
+  static void OpenEvaluate();
   static void OpenRedeemDialog();
   // It waits until no other dialog is open.
   static void OpenMultipleReward(const MultipleRewardData& data);

@@ -11,6 +11,7 @@
 #include "screens/level_end/sprite_reel.h"
 #include "screens/revive/revive_offer.h"
 #include "screens/revive/score_dialog.h"
+#include "screens/activities.h"
 
 namespace plummet {
 namespace {
@@ -55,6 +56,7 @@ void WireScreens() {
   Templates::Register<SlotItem>("SlotItem");
   Port<GameHud>::Plug<MainViewHud>();
   Port<ResultDialogs>::Plug<Results>();
+  WireActivities();
 }
 
 }  // namespace plummet

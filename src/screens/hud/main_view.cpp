@@ -9,6 +9,7 @@
 #include "screens/kelvo_sdk.h"
 #include "services/counters/reward_refresh_config.h"
 #include "services/language/language_manager.h"
+#include "screens/wheel/wheel_presenter.h"
 
 namespace plummet {
 
@@ -21,6 +22,8 @@ void MainView::_Init() {
   XRedeemHelper::instance().Init(Child("_rdeem"), Child("_rdeempos"), Child("_skins"), Child("_skinpos"));
   InitCounters();
   InitButtons();
+  Child("_spin").SetVisible(SpinActivityPrecenter::Instance().IsOpenSpin());
+  SpinActivityPrecenter::Instance().InitBtn(Child<ui::Panel>("_spin"));
   InitEffect();
   CheckShowPlayTips();
   LanguageMgr::AddObserver(ViewComponent);

@@ -5,6 +5,7 @@
 #include "screens/hud/main_view.h"
 #include "screens/kelvo_sdk.h"
 #include "services/language/language_manager.h"
+#include "screens/wheel/wheel_presenter.h"
 
 namespace plummet {
 namespace {
@@ -67,7 +68,7 @@ void MainView::ShowView() {
 void MainView::StartView() {
   _TopSliderTools->Visible(true);
   SetVisible({"_gold", "_dimond", "_card", "_setbtn", "_shop", "_start", "_goal", "_goalcount"}, true);
-  SetVisible({"_spin"}, true);
+  SetVisible({"_spin"}, SpinActivityPrecenter::Instance().IsOpenSpin());
   SetVisible({"_skins", "_rdeem"}, KelvoSdk::AB());
   Child("_mask").SetVisible(false);
   CheckShowPlayTips();

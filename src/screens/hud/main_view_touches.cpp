@@ -7,8 +7,16 @@
 #include "screens/kelvo_sdk.h"
 #include "screens/revive/card_dialogs.h"
 #include "services/sdk/sdk_track.h"
+#include "screens/settings/settings_dialog.h"
+#include "screens/shop/shop_dialog.h"
+#include "screens/wheel/wheel_presenter.h"
 
 namespace plummet {
+namespace {
+
+constexpr Vec3 kLightOnTheShop{3, 24, -36};
+
+}  // namespace
 
 void MainView::InitButtons() {
   const auto on = [this](const char* child, ui::Event event, void (MainView::*handler)()) {
@@ -47,7 +55,9 @@ bool MainView::AcceptClick(Entry entry) {
   return !_TouchDown && !GameMgr::Get().DataMgr.IsAwardIng;
 }
 
-void MainView::SetHundler() { AcceptClick(Entry::Settings); }
+void MainView::SetHundler() {
+  if (AcceptClick(Entry::Settings)) SetView::OpenDialog();
+}
 
 void MainView::RseverHundler() {
   if (!AcceptClick(Entry::Cards)) return;
@@ -66,8 +76,14 @@ void MainView::DimonedHundler() {
   if (AcceptClick(Entry::Diamonds) && KelvoSdk::AB()) KelvoSdk::OpenRedeemDialog();
 }
 
-void MainView::ShopHundler() { AcceptClick(Entry::Shop); }
+void MainView::ShopHundler() {
+  // The shop opens whatever the answer.
+  AcceptClick(Entry::Shop);
+  ShopView::OpenDialog(GameMgr::Get().DataMgr.ShopData());
+  Light::Ins().SetRoatation(kLightOnTheShop);
+  SPlayer::isRunning(true);
+}
 
-void MainView::SpinHundler() {}
+void MainView::SpinHundler() { SpinActivityPrecenter::Instance().ShowView(); }
 
 }  // namespace plummet

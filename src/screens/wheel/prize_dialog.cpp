@@ -6,6 +6,9 @@
 #include "screens/wheel/wheel_utilities.h"
 #include "services/sdk/sdk_track.h"
 #include "services/wallet/reward_presenter.h"
+#include "redeem/chips/chip_presenter.h"
+#include "redeem/chips/rewards/reward_group.h"
+#include "redeem/redeem_helper.h"
 
 namespace plummet {
 namespace {

@@ -9,6 +9,8 @@
 #include "services/language/language_manager.h"
 #include "services/sdk/sdk_track.h"
 #include "services/tips/big_tips.h"
+#include "redeem/guide/guide_dialog.h"
+#include "redeem/guide/guide_ids.h"
 
 namespace plummet {
 namespace {

@@ -6,6 +6,7 @@
 #include "game/rewards/formulas.h"
 #include "screens/wheel/wheel_presenter.h"
 #include "services/config/core_data_presenter.h"
+#include "redeem/chips/chip_presenter.h"
 
 namespace plummet {
 namespace {

@@ -5,6 +5,8 @@
 #include "screens/wheel/wheel_dialog.h"
 #include "screens/wheel/wheel_utilities.h"
 #include "services/config/core_data_presenter.h"
+#include "redeem/guide/guide_dialog.h"
+#include "redeem/guide/guide_ids.h"
 
 namespace plummet {
 namespace {

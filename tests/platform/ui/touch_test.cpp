@@ -123,12 +123,12 @@ TEST_F(Touching, AComboBoxReportsOnlyThePlayersNewChoice) {
 
   Tap("shown");
   TapAt({500, 10});
-  Tap("shown");
-  Tap("popup/es");
   EXPECT_THAT(heard, IsEmpty());
   Tap("shown");
+  Tap("popup/es");
+  Tap("shown");
   Tap("popup/zh");
-  EXPECT_THAT(heard, ElementsAre("changed"));
+  EXPECT_THAT(heard, ElementsAre("changed", "changed"));
   EXPECT_EQ(combo.GetValue(), "zh");
   EXPECT_EQ(combo.GetText(), "中文");
 

@@ -82,7 +82,6 @@ void ComboBox::Close() {
 
 void ComboBox::Pick(int index) {
   Close();
-  if (index == index_) return;
   SetSelectedIndex(index);
   Emit(Event::Changed);
 }

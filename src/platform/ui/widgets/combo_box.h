@@ -8,7 +8,7 @@
 namespace plummet::ui {
 
 // A button whose title is one of several choices; a click opens the list of them. It emits Changed when the
-// player picks another.
+// player picks one, even the same again.
 class ComboBox : public Button {
  public:
   struct Choice {
