@@ -1,0 +1,63 @@
+#include "activity_test.h"
+#include "platform/storage/preferences.h"
+#include "screens/race/race_data.h"
+#include "screens/rating/rating_presenter.h"
+
+namespace plummet {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RatingTest : public ActivityTest {
+ protected:
+  void LeaveTheFirstAwardLevel() {
+    LaunchAtLevel(4);
+    Run(2);
+    GameMgr::Get().DataMgr.GameData().awardlevel = 0;
+    GameMgr::Get().LeaveAwardLevel();
+    Run(1);
+  }
+  static ResultCode Allowed() { return EvaluatePresenter::Instance().AllowShowEvaluate(); }
+};
+
+TEST_F(RatingTest, FiveStarsLeadToTheStore) {
+  LeaveTheFirstAwardLevel();
+  Shot("rating");
+  Tap("EvaluateDialog/star_gray5");
+  Tap("EvaluateDialog/m_btnGp");
+  EXPECT_THAT(TakeNativeCalls("Jump"), ElementsAre(HasSubstr("Market")));
+  QuitAndRestart();
+  EXPECT_EQ(Allowed(), ResultCode::Error);
+}
+
+TEST_F(RatingTest, FewerLeadToFeedbackAndOnlyTheFirstChoiceCounts) {
+  LeaveTheFirstAwardLevel();
+  Tap("EvaluateDialog/star_gray3");
+  TapAt(CenterOf(Shown("star_gray5")));
+  Run(1);
+  Shot("rating_feedback");
+  EXPECT_EQ(Shown("star_3").Alpha(), 1);
+  EXPECT_EQ(Shown("star_4").Alpha(), 0);
+  Tap("EvaluateDialog/m_btnFeedback");
+  EXPECT_THAT(TakeNativeCalls("Jump"), ElementsAre(HasSubstr("Email")));
+}
+
+TEST_F(RatingTest, ClosingItUnratedKeepsItAvailableAndLetsTheRaceBegin) {
+  TimeLimitData race;
+  race.trigglelevel = 5;
+  Preferences::Set("FrsitTimeLimit", "FrsitTimeLimit");
+  Store(race);
+  LeaveTheFirstAwardLevel();
+  EXPECT_FALSE(IsOpen("TimeLimitView"));
+  Tap("EvaluateDialog/btnClose");
+  EXPECT_TRUE(IsOpen("TimeLimitView"));
+  EXPECT_EQ(Allowed(), ResultCode::Ok);
+
+  Switches(R"({"fun_rate_switch": 2})");
+  Run(1);
+  EXPECT_EQ(Allowed(), ResultCode::Evaluate_Ab_Close);
+}
+
+}  // namespace
+}  // namespace plummet

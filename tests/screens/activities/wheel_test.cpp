@@ -1,0 +1,169 @@
+#include "activity_test.h"
+#include "platform/storage/preferences.h"
+#include "screens/wheel/notice_dialogs.h"
+#include "screens/wheel/wheel_dialog.h"
+#include "screens/wheel/wheel_presenter.h"
+#include "services/config/core_data_presenter.h"
+
+namespace plummet {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+constexpr int kHour = 3600;
+
+class WheelTest : public ActivityTest {
+ protected:
+  static SpinActivityPrecenter& Wheel() { return SpinActivityPrecenter::Instance(); }
+  static GameCoreConfig& Tuning() { return const_cast<GameCoreConfig&>(CoreDataPresenter::GameCoreConfig()); }
+
+  void LaunchWith(SpinActivityData saved) {
+    saved.day = 1;
+    Preferences::Set("FrsitSpin", "FrsitSpin");
+    Store(saved);
+    LaunchAtLevel(1);
+  }
+
+  // Spins, and answers the name of the sector that comes to rest under the pointer.
+  std::string Spin() {
+    Tap("SpinActivityView/start");
+    Await("the highlight", [] { return FindShown("SpinActivityView/light") && Shown("spin").Rotation() >= 1800; });
+    const auto heightOf = [](const std::string& sector) { return CenterOf(Shown("spin/" + sector)).y; };
+    return std::ranges::min(std::vector<std::string>{"1", "2", "3", "4", "5", "6"}, {}, heightOf);
+  }
+  void AwaitSpinEnd() {
+    Await("the spin to end", [] { return IsReachable(Shown("SpinActivityView/start")); });
+  }
+};
+
+TEST_F(WheelTest, TheTwoFreeSpinsAreFixedAndCannotBeSkipped) {
+  LaunchAtLevel(1);
+  KillAndRestart();
+  EXPECT_TRUE(FindShown("_spin/_dot"));
+  Tap("MainView/_spin");
+  Run(1);
+  Shot("wheel");
+
+  EXPECT_EQ(Spin(), "4");
+  Shot("wheel_stopped");
+  AwaitDialog("SpinAwardView");
+  EXPECT_EQ(TextAt("diamondamount"), "+ 1000");
+  Run(0.7);
+  Shot("wheel_prize");
+  AwaitSpinEnd();
+  EXPECT_FALSE(FindShown("SpinActivityView/back"));
+
+  EXPECT_EQ(Spin(), "2");
+  AwaitSpinEnd();
+  Tap("SpinActivityView/back");
+  EXPECT_FALSE(FindShown("_spin/_dot"));
+  KillAndRestart();
+  EXPECT_EQ(Diamonds(), 6000);
+  EXPECT_EQ(Wheel().TurnCount(), 0);
+}
+
+TEST_F(WheelTest, EverySectorPaysWhatStandsUnderThePointer) {
+  constexpr int kOverwhelming = 100'000'000;
+  struct Case {
+    std::vector<SpinActivityConfig> GameCoreConfig::*favoured;
+    std::string sector, reported;
+  };
+  LaunchWith({.turncount = 30});
+  Tap("MainView/_spin");
+  for (const Case& c : {Case{&GameCoreConfig::spingoldweightConfig, "3", "3"},
+                        Case{&GameCoreConfig::spindiamondweightConfig, "4", "2"},
+                        Case{&GameCoreConfig::spinskinweightConfig, "5", "4"}}) {
+    Tuning().*c.favoured = {{0, kOverwhelming}};
+    const auto before = Wallet();
+    EXPECT_EQ(Spin(), c.sector);
+    AwaitDialog("SpinAwardView");
+    Run(0.8);
+    Shot("wheel_prize_" + c.sector);
+    AwaitSpinEnd();
+    EXPECT_THAT(TakeNativeCalls("Track"), Contains(AllOf(HasSubstr("daily_spin_reward"), HasSubstr(c.reported))));
+    EXPECT_EQ(Wallet()[RewardItemType::Gold] > before.at(RewardItemType::Gold), c.sector == "3");
+    EXPECT_EQ(Wallet()[RewardItemType::Diamond] > before.at(RewardItemType::Diamond), c.sector == "4");
+    Tuning().*c.favoured = {{0, 0}};
+  }
+
+  // Only the cards and the empty sector are left.
+  ASSERT_THAT(Wheel().SectorWeights(), ElementsAre(20, 0, 0, 0, 0, 80));
+  std::set<std::string> seen;
+  while (seen.size() < 2) {
+    const int64_t cards = Held(RewardItemType::Amazon);
+    const int spins = Wheel().TurnCount();
+    const std::string sector = Spin();
+    AwaitSpinEnd();
+    EXPECT_EQ(Held(RewardItemType::Amazon) - cards, sector == "1" ? 3 : 0);
+    EXPECT_EQ(Wheel().TurnCount(), spins - 1);
+    seen.insert(sector);
+  }
+  EXPECT_THAT(seen, ElementsAre("1", "6"));
+}
+
+TEST_F(WheelTest, TheSkinSectorIsNeverDrawnWhileChipsAreOff) {
+  LaunchWith({});
+  EXPECT_THAT(Wheel().SectorWeights(), ElementsAre(20, 0, 30, 30, 15, 5));
+  Device(R"({"Is": {"AllowGameFun": false}, "ab": {"eid": {"game_gold_switch": 2}}})");
+  QuitAndRestart();
+  EXPECT_THAT(Wheel().SectorWeights(), ElementsAre(20, 0, 30, 30, 0, 20));
+  EXPECT_FALSE(FindShown("MainView/_spin"));
+}
+
+TEST_F(WheelTest, WonLevelsEarnSpinsUpToTheDailyLimit) {
+  Switches(R"({"pk_switch": 2})");
+  LaunchWith({.getspincount = 4, .isturncount = 4});
+  SkipLevels(2);
+  Tap("MainView/_spin");
+  Tap("SpinActivityView/start");
+  EXPECT_EQ(TextAt("新通用提示"), "Levels to win for a spin: 1");
+
+  SkipLevels(7);
+  EXPECT_EQ(Wheel().TurnCount(), 1);
+  EXPECT_EQ(Wheel().TaskLevel(), 0);
+  Spin();
+  AwaitSpinEnd();
+  Tap("SpinActivityView/start");
+  EXPECT_THAT(TextAt("新通用提示"), StartsWith("New spins in 11h: 59m: "));
+}
+
+TEST_F(WheelTest, EarnedSpinsLapseAtMidnightAndFreeOnesStay) {
+  LaunchWith({.turncount = 3, .freecount = 1, .getspincount = 5, .isturncount = 2, .tasklevel = 2});
+  Pause();
+  Resume(12 * kHour - 60);
+  Run(20);
+  EXPECT_EQ(Wheel().TurnCount(), 3);
+  Run(40);
+  EXPECT_EQ(Wheel().TurnCount(), 1);
+  EXPECT_EQ(Wheel().GetSpinCount(), 1);
+  EXPECT_EQ(Wheel().TaskLevel(), 3);
+  EXPECT_EQ(Wheel().GetTurnCount(), 5);
+}
+
+TEST_F(WheelTest, TheCountsAndNoticesTellWhenThereIsAnotherSpin) {
+  LaunchWith({.getspincount = 5, .isturncount = 5, .tasklevel = 1});
+  SpinActivityView::OpenDialog().ShowCounts();
+  EXPECT_EQ(TextAt("turntext"), "Spins left today: 0");
+  EXPECT_THAT(TextAt("timenode"), StartsWith("11h"));
+
+  SpinAddCountView::OpenDialog();
+  EXPECT_EQ(TextAt("SpinAddCountView/n2"), "Levels to win for a spin: 2");
+  Tap("SpinAddCountView/ok");
+
+  const Handle<SpinOutCountView> notice = SpinOutCountView::OpenDialog();
+  notice->ShowTimeLeft();
+  Run(1);
+  Shot("wheel_notice");
+  EXPECT_TRUE(notice->isOpen());
+  Pause();
+  Resume(13 * kHour);
+  Run(3);
+  notice->ShowTimeLeft();
+  EXPECT_FALSE(notice->isOpen());
+}
+
+}  // namespace
+}  // namespace plummet
