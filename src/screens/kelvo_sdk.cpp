@@ -3,12 +3,12 @@
 #include "game/progress/progress_manager.h"
 #include "redeem/redeem_helper.h"
 #include "screens/level_end/strip/strip_dialog.h"
+#include "screens/rating/rating_dialog.h"
+#include "screens/settings/settings_dialog.h"
 #include "services/config/core_data_presenter.h"
 #include "services/sdk/ads/ad_presenter.h"
 #include "services/sdk/sdk.h"
 #include "services/wallet/reward_presenter.h"
-#include "screens/rating/rating_dialog.h"
-#include "screens/settings/settings_dialog.h"
 
 namespace plummet {
 namespace {

@@ -6,8 +6,8 @@
 
 namespace plummet {
 
-// The testers' list of commands: skipping advertisements, filling the wallet, jumping to a level, and driving the
-// wheel and the race.
+// The testers' list of commands: skipping advertisements, filling the wallet, jumping to a level, and driving
+// the wheel and the race.
 class TestView : public SDialogX<TestView> {
  public:
   static constexpr std::string_view kName = "TestView";

@@ -7,9 +7,9 @@
 #include "platform/ui/widgets/model_view.h"
 #include "redeem/redeem_helper.h"
 #include "screens/kelvo_sdk.h"
+#include "screens/wheel/wheel_presenter.h"
 #include "services/counters/reward_refresh_config.h"
 #include "services/language/language_manager.h"
-#include "screens/wheel/wheel_presenter.h"
 
 namespace plummet {
 

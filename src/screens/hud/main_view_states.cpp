@@ -4,8 +4,8 @@
 #include "platform/ui/tweens.h"
 #include "screens/hud/main_view.h"
 #include "screens/kelvo_sdk.h"
-#include "services/language/language_manager.h"
 #include "screens/wheel/wheel_presenter.h"
+#include "services/language/language_manager.h"
 
 namespace plummet {
 namespace {

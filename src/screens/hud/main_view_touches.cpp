@@ -6,10 +6,10 @@
 #include "screens/hud/main_view.h"
 #include "screens/kelvo_sdk.h"
 #include "screens/revive/card_dialogs.h"
-#include "services/sdk/sdk_track.h"
 #include "screens/settings/settings_dialog.h"
 #include "screens/shop/shop_dialog.h"
 #include "screens/wheel/wheel_presenter.h"
+#include "services/sdk/sdk_track.h"
 
 namespace plummet {
 namespace {

@@ -48,7 +48,8 @@ void TimeLimitPrecenter::RestoreActivicty() {
 void TimeLimitPrecenter::OfflineGame() {
   Explain("恢复限时pk活动，离线时长");
   TimeLimitData& race = Change();
-  const int64_t away = GameUtlis::RangeLimit<int64_t>(SPlayer::curTime() - race.remainingtime, race.endtime, 0);
+  const int64_t away =
+      GameUtlis::RangeLimit<int64_t>(SPlayer::curTime() - race.remainingtime, race.endtime, 0);
   race.endtime -= away;
 
   const double secondsPerLevel = (race.mintime + race.maxtime) * 0.5;

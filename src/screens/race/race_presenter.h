@@ -9,8 +9,9 @@ namespace plummet {
 
 struct TimeLimitConfig;
 
-// A race against the clock and a simulated opponent, in which a pot of diamonds is split by the levels that each
-// has won. It is offered at a trigger level, runs on the one-second tick, and catches up after a restart.
+// A race against the clock and a simulated opponent, in which a pot of diamonds is split by the levels that
+// each has won. It is offered at a trigger level, runs on the one-second tick, and catches up after a
+// restart.
 class TimeLimitPrecenter : public Presenter<TimeLimitPrecenter> {
  public:
   std::string logTag() const override { return "TimeLimitPrecenter"; }

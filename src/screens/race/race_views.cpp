@@ -106,8 +106,8 @@ void TimeLimitFinshView::Stamp(ui::Widget& stamp) {
     SAudioManager::PlayUISound("Audio/017_mul_gaizhang");
   });
   stamp.SetScale(2);
-  tw::RunTween(stamp, tw::Sequence(tw::ScaleTo(0.25f, 3.5f, Ease::OutQuart), tw::ScaleTo(0.3f, 1, Ease::InQuart),
-                                   tw::Callback(land)));
+  tw::RunTween(stamp, tw::Sequence(tw::ScaleTo(0.25f, 3.5f, Ease::OutQuart),
+                                   tw::ScaleTo(0.3f, 1, Ease::InQuart), tw::Callback(land)));
 }
 
 void TimeLimitFinshView::Claim() {

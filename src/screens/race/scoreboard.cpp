@@ -23,7 +23,9 @@ const TimeLimitData& Race() { return TimeLimitPrecenter::Instance().GetData(); }
 
 }  // namespace
 
-std::string TimeLimitUtlis::MintuToString(int64_t dt) { return fmt::format("00：{:02}: {:02}", dt / 60, dt % 60); }
+std::string TimeLimitUtlis::MintuToString(int64_t dt) {
+  return fmt::format("00：{:02}: {:02}", dt / 60, dt % 60);
+}
 
 void ShowAvatars(ui::Widget& player, ui::Widget& opponent) {
   const XRedeemPresenter& redeem = XRedeemPresenter::Instance();
@@ -40,7 +42,8 @@ void ShowStandings(ui::Panel& board) {
 }
 
 void ShowTime(ui::Panel& board, int64_t seconds) {
-  board.Get<ui::Text>("time").SetVariable("time", TimeLimitUtlis::MintuToString(std::max<int64_t>(0, seconds)));
+  board.Get<ui::Text>("time").SetVariable("time",
+                                          TimeLimitUtlis::MintuToString(std::max<int64_t>(0, seconds)));
 }
 
 void SlideShareBar(ui::Widget& bar, Vec2 track) {

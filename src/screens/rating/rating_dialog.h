@@ -4,8 +4,8 @@
 
 namespace plummet {
 
-// Asks for one to five stars. Five lead on to the store and fewer to an e-mail. A race that is due waits until
-// it has closed.
+// Asks for one to five stars. Five lead on to the store and fewer to an e-mail. A race that is due waits
+// until it has closed.
 class EvaluateDialog : public SDialogX<EvaluateDialog> {
  public:
   static constexpr std::string_view kName = "EvaluateDialog";

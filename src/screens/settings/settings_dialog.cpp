@@ -42,7 +42,8 @@ void SetView::AddToggle(std::string_view button, Setting setting, bool isOn, std
 
 void SetView::InitLanguages() {
   std::vector<ui::ComboBox::Choice> choices;
-  for (const Language& language : LanguageMgr::supportTypes()) choices.push_back({language.name, language.code});
+  for (const Language& language : LanguageMgr::supportTypes())
+    choices.push_back({language.name, language.code});
   const Handle<ui::ComboBox> combo = Child<ui::ComboBox>("_Language");
   combo->SetChoices(std::move(choices));
   combo->SetValue(LanguageMgr::curLanguageKey());
@@ -52,6 +53,8 @@ void SetView::InitLanguages() {
   });
 }
 
-void SetView::Report(Setting changed) { SdkTrack::Track512Commit(TrackConfig::c_index, static_cast<int>(changed)); }
+void SetView::Report(Setting changed) {
+  SdkTrack::Track512Commit(TrackConfig::c_index, static_cast<int>(changed));
+}
 
 }  // namespace plummet

@@ -7,8 +7,8 @@
 
 namespace plummet {
 
-// The skin shop: every ball, unlocked by level, under a bouncing preview of the one selected. Leaving it puts the
-// skin in use into play.
+// The skin shop: every ball, unlocked by level, under a bouncing preview of the one selected. Leaving it puts
+// the skin in use into play.
 class ShopView : public SDialogX<ShopView> {
  public:
   static constexpr std::string_view kName = "ShopView";

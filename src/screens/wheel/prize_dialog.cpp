@@ -2,13 +2,13 @@
 
 #include "framework/app/saves/data_manager.h"
 #include "framework/app/ui/ui_extend.h"
+#include "redeem/chips/chip_presenter.h"
+#include "redeem/chips/rewards/reward_group.h"
+#include "redeem/redeem_helper.h"
 #include "screens/wheel/wheel_presenter.h"
 #include "screens/wheel/wheel_utilities.h"
 #include "services/sdk/sdk_track.h"
 #include "services/wallet/reward_presenter.h"
-#include "redeem/chips/chip_presenter.h"
-#include "redeem/chips/rewards/reward_group.h"
-#include "redeem/redeem_helper.h"
 
 namespace plummet {
 namespace {
@@ -26,12 +26,17 @@ void SpinAwardView::OnInit() { SetContentWith(SpinUtlis::kPackage, kName, FixMod
 
 void SpinAwardView::OnEnter() {
   switch (prize_.type) {
-    case SpinPrize::Cards: return ShowAmount("card", "cardmount");
-    case SpinPrize::Gold: return ShowAmount("gold", "goldamount");
+    case SpinPrize::Cards:
+      return ShowAmount("card", "cardmount");
+    case SpinPrize::Gold:
+      return ShowAmount("gold", "goldamount");
     case SpinPrize::BigDiamonds:
-    case SpinPrize::Diamonds: return ShowAmount("diamond", "diamondamount");
-    case SpinPrize::SkinChip: return ShowSkinChips();
-    default: return SelectPage("c1", "null");
+    case SpinPrize::Diamonds:
+      return ShowAmount("diamond", "diamondamount");
+    case SpinPrize::SkinChip:
+      return ShowSkinChips();
+    default:
+      return SelectPage("c1", "null");
   }
 }
 
@@ -61,14 +66,18 @@ void SpinAwardView::Credit() {
     Report(as);
   };
   switch (prize_.type) {
-    case SpinPrize::Cards: return pay(RewardItemType::Amazon, Reported::Cards);
-    case SpinPrize::Gold: return pay(RewardItemType::Gold, Reported::Gold);
+    case SpinPrize::Cards:
+      return pay(RewardItemType::Amazon, Reported::Cards);
+    case SpinPrize::Gold:
+      return pay(RewardItemType::Gold, Reported::Gold);
     case SpinPrize::BigDiamonds:
-    case SpinPrize::Diamonds: return pay(RewardItemType::Diamond, Reported::Diamonds);
+    case SpinPrize::Diamonds:
+      return pay(RewardItemType::Diamond, Reported::Diamonds);
     case SpinPrize::SkinChip:
       if (chips_) chips_->RewardChip(1);
       return Report(Reported::SkinChip);
-    default: return;
+    default:
+      return;
   }
 }
 

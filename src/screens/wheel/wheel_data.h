@@ -6,7 +6,8 @@ namespace plummet {
 
 class Record;
 
-// What a sector holds. The sectors lie in this order, so a prize's position on the wheel is its value less one.
+// What a sector holds. The sectors lie in this order, so a prize's position on the wheel is its value less
+// one.
 enum class SpinPrize { Cards = 1, BigDiamonds, Gold, Diamonds, SkinChip, Empty };
 
 inline constexpr int kSectorCount = 6;

@@ -3,14 +3,13 @@
 #include <fmt/core.h>
 
 #include "platform/ui/widgets/text.h"
+#include "redeem/guide/guide_ids.h"
 #include "screens/wheel/prize_dialog.h"
 #include "screens/wheel/wheel_presenter.h"
 #include "screens/wheel/wheel_utilities.h"
 #include "services/language/language_manager.h"
 #include "services/sdk/sdk_track.h"
 #include "services/tips/big_tips.h"
-#include "redeem/guide/guide_dialog.h"
-#include "redeem/guide/guide_ids.h"
 
 namespace plummet {
 namespace {
@@ -83,7 +82,7 @@ void SpinActivityView::OnSpinEnd() {
   SelectPage("c1", "normal");
   ShowWayOn();
   if (Wheel().FreeCount() > 0) return;
-  if (std::exchange(Wheel().IsNovice, false)) RedeemGuideDialog::OpenDialog(XRedeemGuideId::gidV3_3007);
+  Wheel().IsNovice = false;
 }
 
 void SpinActivityView::ShowWayOn() {

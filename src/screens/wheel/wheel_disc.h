@@ -8,8 +8,8 @@
 
 namespace plummet {
 
-// The turning part of the wheel. The sector at position p is drawn 60p degrees anticlockwise of the pointer, so
-// turning the disc clockwise by as much brings it under the pointer and into the highlight.
+// The turning part of the wheel. The sector at position p is drawn 60p degrees anticlockwise of the pointer,
+// so turning the disc clockwise by as much brings it under the pointer and into the highlight.
 class SpinItem {
  public:
   SpinItem() = default;

@@ -4,9 +4,9 @@
 
 #include "framework/app/util/random_util.h"
 #include "game/rewards/formulas.h"
+#include "redeem/chips/chip_presenter.h"
 #include "screens/wheel/wheel_presenter.h"
 #include "services/config/core_data_presenter.h"
-#include "redeem/chips/chip_presenter.h"
 
 namespace plummet {
 namespace {
@@ -45,15 +45,20 @@ float SpinActivityPrecenter::AmountOf(SpinPrize type) const {
   const GameCoreConfig& config = CoreDataPresenter::GameCoreConfig();
   const auto fixed = [&](int spin) { return static_cast<float>(config.spinFixedConfig.at(spin).amount); };
   switch (type) {
-    case SpinPrize::Cards: return kCardsWon;
-    case SpinPrize::BigDiamonds: return FreeCount() == 1 ? fixed(1) : MaxAward;
+    case SpinPrize::Cards:
+      return kCardsWon;
+    case SpinPrize::BigDiamonds:
+      return FreeCount() == 1 ? fixed(1) : MaxAward;
     case SpinPrize::Gold:
       return DrawAmount(config.spingoldStepConfig, config.spingoldTotalConfig, GoldShare(), "大转盘_金币");
     case SpinPrize::Diamonds:
       if (FreeCount() == kFreeSpins) return fixed(0);
-      return DrawAmount(config.spindiamondStepConfig, config.spindiamondTotalConfig, DiamondShare(), "大转盘_钻石");
-    case SpinPrize::SkinChip: return 1;
-    default: return 0;
+      return DrawAmount(config.spindiamondStepConfig, config.spindiamondTotalConfig, DiamondShare(),
+                        "大转盘_钻石");
+    case SpinPrize::SkinChip:
+      return 1;
+    default:
+      return 0;
   }
 }
 

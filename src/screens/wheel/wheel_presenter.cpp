@@ -2,11 +2,10 @@
 
 #include "framework/app/saves/data_manager.h"
 #include "platform/storage/preferences.h"
+#include "redeem/guide/guide_ids.h"
 #include "screens/wheel/wheel_dialog.h"
 #include "screens/wheel/wheel_utilities.h"
 #include "services/config/core_data_presenter.h"
-#include "redeem/guide/guide_dialog.h"
-#include "redeem/guide/guide_ids.h"
 
 namespace plummet {
 namespace {
@@ -45,7 +44,9 @@ bool SpinActivityPrecenter::IsOpenSpin() const {
          !CoreDataPresenter::GameCoreConfig().spindiamondStepConfig.empty();
 }
 
-int SpinActivityPrecenter::TurnTask() const { return CoreDataPresenter::GameCoreConfig().miscelConfig.spin_task; }
+int SpinActivityPrecenter::TurnTask() const {
+  return CoreDataPresenter::GameCoreConfig().miscelConfig.spin_task;
+}
 
 int SpinActivityPrecenter::MaxTurnCount() const {
   return CoreDataPresenter::GameCoreConfig().miscelConfig.spin_max;
@@ -56,7 +57,6 @@ void SpinActivityPrecenter::InitBtn(ui::Panel& button) {
   RefreshDot();
   if (!IsOpenSpin() || FreeCount() <= 0 || !IsShowGurid()) return;
   if (ShowSpingruid()) IsNovice = true;
-  RedeemGuideDialog::OpenDialog(ShowSpingruid() ? XRedeemGuideId::gidV3_3006 : XRedeemGuideId::gid1001);
 }
 
 void SpinActivityPrecenter::ShowView() { SpinActivityView::OpenDialog(); }

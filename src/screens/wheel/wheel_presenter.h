@@ -12,8 +12,8 @@ class Panel;
 class Widget;
 }  // namespace ui
 
-// The rules of the daily prize wheel. A new player has two free spins with fixed prizes; further ones are earned
-// by winning levels, up to a daily limit, and lapse at midnight.
+// The rules of the daily prize wheel. A new player has two free spins with fixed prizes; further ones are
+// earned by winning levels, up to a daily limit, and lapse at midnight.
 class SpinActivityPrecenter : public Presenter<SpinActivityPrecenter> {
  public:
   static constexpr int kFreeSpins = 2;

@@ -16,12 +16,17 @@ std::tm Now() {
 
 std::string SpinUtlis::GetUrl(SpinPrize type) {
   switch (type) {
-    case SpinPrize::Cards: return "ui://General/img_heart";
+    case SpinPrize::Cards:
+      return "ui://General/img_heart";
     case SpinPrize::BigDiamonds:
-    case SpinPrize::Diamonds: return "ui://General/ico_钻石";
-    case SpinPrize::Gold: return "ui://General/ico_coin";
-    case SpinPrize::SkinChip: return "ui://General/ico_skin";
-    default: return "ui://General/null";
+    case SpinPrize::Diamonds:
+      return "ui://General/ico_钻石";
+    case SpinPrize::Gold:
+      return "ui://General/ico_coin";
+    case SpinPrize::SkinChip:
+      return "ui://General/ico_skin";
+    default:
+      return "ui://General/null";
   }
 }
 

@@ -47,9 +47,10 @@ TEST_F(RaceTest, TheFirstRaceIsOfferedRunAndPaidOnce) {
   Shot("race_intro");
 
   // An offer that was left is made again.
-  KillAndRestart();
+  QuitAndRestart();
   Tap("TimeLimitView/go");
-  Await("the opponent's first level", [] { return Race().ailevel == 1; }, 90);
+  Await(
+      "the opponent's first level", [] { return Race().ailevel == 1; }, 90);
   SkipLevels(3);
   Run(2);
   EXPECT_EQ(TextAt("total/myaward"), "2250");
@@ -58,7 +59,8 @@ TEST_F(RaceTest, TheFirstRaceIsOfferedRunAndPaidOnce) {
   Shot("race_head_bar");
 
   SkipLevels(6);
-  Await("the result", [] { return IsOpen("TimeLimitFinshView"); }, 300);
+  Await(
+      "the result", [] { return IsOpen("TimeLimitFinshView"); }, 300);
   Run(1.5);
   Shot("race_result");
   EXPECT_TRUE(FindShown("timelimit/mywin"));

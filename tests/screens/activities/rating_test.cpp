@@ -55,7 +55,7 @@ TEST_F(RatingTest, ClosingItUnratedKeepsItAvailableAndLetsTheRaceBegin) {
   EXPECT_EQ(Allowed(), ResultCode::Ok);
 
   Switches(R"({"fun_rate_switch": 2})");
-  Run(1);
+  QuitAndRestart();
   EXPECT_EQ(Allowed(), ResultCode::Evaluate_Ab_Close);
 }
 

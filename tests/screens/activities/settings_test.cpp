@@ -1,9 +1,9 @@
 #include "activity_test.h"
 #include "framework/app/sound/audio_manager.h"
 #include "framework/app/sound/vibration_manager.h"
+#include "platform/ui/widgets/list.h"
 #include "screens/race/race_presenter.h"
 #include "screens/wheel/wheel_presenter.h"
-#include "platform/ui/widgets/list.h"
 
 namespace plummet {
 namespace {
@@ -35,7 +35,8 @@ TEST_F(SettingsTest, EachSwitchIsKept) {
 
   TakeNativeCalls("Jump");
   for (const char* link : {"_PrivacyBtn", "_TermsBtn", "_ContactBtn"}) Tap(link);
-  EXPECT_THAT(TakeNativeCalls("Jump"), ElementsAre(HasSubstr("Privacy"), HasSubstr("Terms"), HasSubstr("Email")));
+  EXPECT_THAT(TakeNativeCalls("Jump"),
+              ElementsAre(HasSubstr("Privacy"), HasSubstr("Terms"), HasSubstr("Email")));
   Tap("SetView/_CloseBtn");
   EXPECT_FALSE(IsOpen("SetView"));
 }

@@ -1,6 +1,7 @@
 #include "activity_test.h"
 #include "game/ball/ball.h"
 #include "platform/scene/scene_object.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/widgets/model_view.h"
 
 namespace plummet {

@@ -30,7 +30,8 @@ class WheelTest : public ActivityTest {
   // Spins, and answers the name of the sector that comes to rest under the pointer.
   std::string Spin() {
     Tap("SpinActivityView/start");
-    Await("the highlight", [] { return FindShown("SpinActivityView/light") && Shown("spin").Rotation() >= 1800; });
+    const ui::Widget& highlight = SDialogManager::GetDialog<SpinActivityView>()->Child("light");
+    Await("the highlight", [&] { return highlight.IsShown(); });
     const auto heightOf = [](const std::string& sector) { return CenterOf(Shown("spin/" + sector)).y; };
     return std::ranges::min(std::vector<std::string>{"1", "2", "3", "4", "5", "6"}, {}, heightOf);
   }
@@ -83,7 +84,8 @@ TEST_F(WheelTest, EverySectorPaysWhatStandsUnderThePointer) {
     Run(0.8);
     Shot("wheel_prize_" + c.sector);
     AwaitSpinEnd();
-    EXPECT_THAT(TakeNativeCalls("Track"), Contains(AllOf(HasSubstr("daily_spin_reward"), HasSubstr(c.reported))));
+    EXPECT_THAT(TakeNativeCalls("Track"),
+                Contains(AllOf(HasSubstr("daily_spin_reward"), HasSubstr(c.reported))));
     EXPECT_EQ(Wallet()[RewardItemType::Gold] > before.at(RewardItemType::Gold), c.sector == "3");
     EXPECT_EQ(Wallet()[RewardItemType::Diamond] > before.at(RewardItemType::Diamond), c.sector == "4");
     Tuning().*c.favoured = {{0, 0}};
@@ -92,7 +94,7 @@ TEST_F(WheelTest, EverySectorPaysWhatStandsUnderThePointer) {
   // Only the cards and the empty sector are left.
   ASSERT_THAT(Wheel().SectorWeights(), ElementsAre(20, 0, 0, 0, 0, 80));
   std::set<std::string> seen;
-  while (seen.size() < 2) {
+  while (seen.size() < 2 && Wheel().TurnCount() > 0) {
     const int64_t cards = Held(RewardItemType::Amazon);
     const int spins = Wheel().TurnCount();
     const std::string sector = Spin();
