@@ -11,7 +11,7 @@ namespace plummet {
 namespace {
 
 constexpr float kDropHeight = 10;
-// After the trail and the fire, so that neither hides the skin.
+// After its trail, its fire and the flying pieces: the player must never lose sight of it.
 constexpr int kBallQueue = 3100;
 
 const SceneObject& Skin(int id) {
@@ -27,7 +27,9 @@ void PlayerMgr::InitPlayer() {
   _EndMgr();
   SceneObject& ball = Skin(game.DataMgr.GameData().selectballid).Clone();
   ball.SetPosition({0, game.SenenMgr.TopHeight() + kDropHeight, LevelConfig::Current().Rad});
-  ball.Get<MeshRenderer>().OwnMaterial().renderQueue = kBallQueue;
+  Material& skin = ball.Get<MeshRenderer>().OwnMaterial();
+  skin.renderQueue = kBallQueue;
+  skin.onTop = true;
   ball.Get<TrailRenderer>().SetEnabled(true);
   _Player = ball.Get<Player>();
   _Player->_IsUI = false;

@@ -7,6 +7,7 @@
 #include "game/needs.h"
 #include "game/rewards/formulas.h"
 #include "game/track_config.h"
+#include "platform/render/mesh_renderer.h"
 #include "services/sdk/sdk_track.h"
 
 // The two ways in which the ball ends an attempt. An opening dialog pauses the game, and each of them sets it
@@ -80,6 +81,8 @@ void Player::Die() {
     Ask<ResultDialogs>().OpenScore();
   }
   SPlayer::isRunning(true);
+  // Its shards may fall behind the tower.
+  Object().Get<MeshRenderer>().OwnMaterial().onTop = false;
   Object().Send(Shatters::kShatter, Position());
 }
 

@@ -52,6 +52,7 @@ void Material::Describe(Record& member) {
   member("gloss", gloss);
   member("rim", rim);
   member("glow", glow);
+  member("onTop", onTop);
   member("depthRange", depthRange);
 }
 

@@ -38,6 +38,7 @@ struct Material {
   Color color;
   std::map<std::string, Color> colors;
   std::optional<int> renderQueue;
+  bool onTop = false;  // nothing from a lower queue hides it; for convex meshes
   std::shared_ptr<const Texture> texture;
   float gloss = 0.15f;      // strength of the highlight
   float rim = 0.1f;         // light on the edges that turn away from the viewer

@@ -78,7 +78,7 @@ void MeshPainter::Paint(const Batch& batch, const std::vector<Copy>& copies) {
   shader->Use(view_);
   if (batch.shading != Shading::PerVertex) (batch.picture ? *batch.picture : white_).Bind();
 
-  glEnable(GL_DEPTH_TEST);
+  Switch(GL_DEPTH_TEST, !batch.onTop);
   glDepthMask(!batch.blended);
   glFrontFace(GL_CW);  // the world is left-handed
   Switch(GL_CULL_FACE, batch.shading != Shading::Unlit);

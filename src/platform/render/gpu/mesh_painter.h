@@ -22,6 +22,7 @@ class MeshPainter {
     const Texture* picture;
     Shading shading;
     bool blended;
+    bool onTop;
 
     bool operator==(const Batch&) const = default;
   };

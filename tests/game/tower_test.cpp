@@ -1,0 +1,116 @@
+#include "game/ball/preview_ball.h"
+#include "game/effects/shatters.h"
+#include "game/gameplay.h"
+#include "game/tower/block.h"
+#include "game/tower/block_patterns.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/scene/model_stage.h"
+#include "platform/scene/templates.h"
+#include "platform/scene/world.h"
+
+namespace plummet {
+namespace {
+
+using namespace testing;
+using Tower = Gameplay;
+
+std::string PatternOf(const Block& block) {
+  std::string pattern;
+  for (const BlockDebris* piece : block.Object().FindAll<BlockDebris>()) pattern += piece->IsWhite() ? '1' : '0';
+  return pattern;
+}
+
+TEST_F(Tower, IsBuiltFromTheBottomUpAndShowsItsTop) {
+  WriteLevel("1", {{1, 0, 10}, {1, 3, 30}}, R"({"angle": 1.5, "anglediff": 4})");
+  LaunchAt(1);
+  const auto& blocks = Game().SenenMgr.Blocks;
+  ASSERT_EQ(Game().DataMgr.MainData().blockallcount, 40);
+  EXPECT_EQ(PatternOf(*blocks[9]), "1111");
+  EXPECT_EQ(PatternOf(*blocks[10]), "1000");
+  EXPECT_FLOAT_EQ(blocks[10]->Object().Position().y, 16);
+  EXPECT_NEAR(blocks[10]->Object().Euler().y, 40, 0.01);
+  EXPECT_FALSE(blocks[13]->Object().IsActive());
+  EXPECT_TRUE(blocks[14]->Object().IsActive());
+  EXPECT_EQ(Camera::Main()->Object().Position(), Vec3(0, 70, -30));
+  EXPECT_EQ(World::Get().FindByName("Pillars")->LocalScale(), Vec3(1, 32, 1));
+}
+
+TEST_F(Tower, EveryRingLiesUnderTheBallAtEveryAngle) {
+  LaunchAt(1);
+  Game()._EndGame();
+  for (const auto& [shape, patterns] : BlockConfig::Config()) {
+    SceneObject& ring = Templates::Instantiate(SenenMgr::GetBlockUrl(shape));
+    const auto pieces = ring.FindAll<BlockDebris>();
+    ASSERT_EQ(pieces.size(), patterns.front().size());
+    for (float turn = 0; turn < 360; turn += 0.5f) {
+      ring.SetEuler({0, turn, 0});
+      ASSERT_THAT(pieces, Contains(Block::RayCastTarget({0, 1, -3}))) << ring.name << " at " << turn;
+    }
+    ring.Destroy();
+  }
+}
+
+TEST_F(Tower, ABrokenBlockPaysOnceAndFliesApartWithTheHitPieceInHalves) {
+  LaunchTower({White(5)});
+  const Handle<Block> block = Game().SenenMgr.Blocks.back();
+  const float whole = block->Object().Child("piece2").Get<MeshRenderer>().mesh->Volume();
+  HoldUntil([] { return BlocksLeft() == 4; });
+  Hold(false);
+  block->Broken({0, 6, -3});
+  const int64_t gold = ExcelContrl::Ins().GetNormalGold();
+  EXPECT_EQ(Wallet()[RewardItemType::Gold], gold * kAtomsPerUnit);
+  EXPECT_THAT(TextAt("MainView/_text"), HasSubstr("+" + std::to_string(gold)));
+
+  const auto halves = Named("debries", block->Object());
+  ASSERT_EQ(halves.size(), 2u);
+  EXPECT_EQ(block->Object().FindChild("piece2"), nullptr);
+  for (const SceneObject* half : halves) EXPECT_NEAR(half->Get<MeshRenderer>().mesh->Volume(), whole / 2, 0.01);
+  EXPECT_GT(block->Object().Child("piece1").Get<RigidBody>().velocity.x, 20);
+  EXPECT_LT(block->Object().Child("piece3").Get<RigidBody>().velocity.x, -20);
+  Run(0.55);
+  EXPECT_FALSE(block);
+  EXPECT_EQ(FindShown("MainView/_text"), nullptr);
+}
+
+TEST_F(Tower, ShatteringStopsAtItsLimitAndNeedsAMapper) {
+  LaunchAt(1);
+  const std::string parts = R"("MeshRenderer": {"mesh": {"shape": "box", "size": [2, 2, 2]}}, "Shatters": {"cuts": 1})";
+  WriteAsset("Bare.json", R"({"components": {)" + parts + "}}");
+  WriteAsset("Crate.json", R"({"components": {"UvMapper": {}, )" + parts + "}}");
+  SceneObject& yard = SceneObject::Create("yard");
+  const Handle<SceneObject> bare = Templates::Instantiate("Bare");
+  Templates::Instantiate("Crate", &yard);
+  Step();
+  bare->Send("Shatter", Vec3(0));
+  EXPECT_TRUE(bare);
+  EXPECT_THAT(LogLines(), Contains(HasSubstr("Bare has no UV mapper")));
+
+  for (const size_t expected : {2, 4, 4}) {
+    for (SceneObject* part : yard.Children()) part->Send("Shatter", part->Get<Shatters>().Center());
+    EXPECT_EQ(yard.Children().size(), expected);
+  }
+}
+
+TEST_F(Tower, ThePreviewBallBouncesBetweenItsHeightsAndLeavesNothingBehind) {
+  LaunchAt(1);
+  Run(3);
+  SceneObject& stage = CreateModelStage();
+  SceneObject& ball = Templates::LoadAll("Game/Balls").front()->Clone(&stage);
+  ball.Get<PlayerUI>().SetEndHeight(-100);
+  ball.Get<PlayerUI>().MoveHeight();
+  std::vector<float> heights;
+  for (int frame = 0; frame < 120; ++frame) {
+    Step();
+    heights.push_back(ball.LocalPosition().y);
+  }
+  EXPECT_THAT(heights, AllOf(Contains(128).Times(Ge(3)), Contains(-80).Times(3)));
+  EXPECT_THAT(Named("DirtUI", stage), SizeIs(3));
+  ball.Destroy();
+  Run(2.1);
+  EXPECT_THAT(stage.Children(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace plummet
