@@ -1,4 +1,5 @@
 #include "game/gameplay.h"
+#include "platform/core/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
@@ -47,14 +48,14 @@ TEST_F(BallRules, ADiveAlongASeamBreaksOneBlockForEachThatItPasses) {
   LaunchTower({{2, 0, 40}});
   HoldUntil([] { return BlocksLeft() == 10; });
   EXPECT_NEAR(Ball().Position().y, 11.7, 0.16);
-  EXPECT_NEAR(CameraHeight() - Ball().Position().y, 11.5, 0.01);
+  EXPECT_NEAR(CameraHeight() - Ball().Position().y, 10.5, 0.01);
 }
 
 TEST_F(BallRules, ThreeBlackHitsInAHoldAreForgivenAndTheFourthKills) {
   LaunchTower({Black(10)});
-  const auto deadlyFrames = 19;
+  constexpr int deadlyFrames = 16;  // two slow snaps, one step of the dive and two quick snaps
   for (int hold = 0; hold < 3; ++hold) {
-    HoldFor(deadlyFrames - 3);
+    HoldFor(deadlyFrames - 1);
     Run(0.5);
   }
   ASSERT_FALSE(IsDead());
@@ -158,6 +159,24 @@ TEST_F(BallRules, AfterAWinTheGroundTurnsItThoughTheFingerStaysDown) {
   EXPECT_FALSE(Game().DataMgr.IsAwardIng);
   EXPECT_FALSE(Ball().Object().Child("fire").IsActive());
   EXPECT_FLOAT_EQ(CameraHeight(), 16);
+}
+
+TEST_F(BallRules, NoDrummingOfTheFingerTakesItThroughTheTowerOrOutOfSight) {
+  LaunchAt(9);
+  Random finger(7);
+  for (int burst = 0; burst < 1500; ++burst) {
+    for (int frames = finger.Int(1, finger.Int(2, 40)); frames > 0; --frames) {
+      Hold(burst % 2 == 0);
+      if (IsDead()) Game().PlayerMgr.Resurrection();
+      ASSERT_GT(Ball().Position().y, Game().SenenMgr.TopHeight()) << burst;
+      ASSERT_LT(CameraHeight() - Ball().Position().y, 21) << burst;
+    }
+    if (BlocksLeft() > 0) continue;
+    Run(2.1);
+    ASSERT_THAT(TakeAsked(), Contains("level reward").Times(1));
+    Game().JumpToLevel(Level() + 4);
+  }
+  EXPECT_GT(Level(), 20);
 }
 
 TEST_F(BallRules, EverySkinOfTheShopIsABallAndAnUnknownOneIsTheFirst) {
