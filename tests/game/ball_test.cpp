@@ -118,7 +118,8 @@ TEST_F(BallRules, TheTwentiethBreakLightsAFireThatBreaksBlackUntilItHasBurntDown
   EXPECT_TRUE(Ball().Object().Child("fire").IsActive());
   Run(2);
   EXPECT_TRUE(Ball().IsPower());
-  Await("the fire to go out", [] { return !Ball().IsPower(); }, 0.6);
+  Await(
+      "the fire to go out", [] { return !Ball().IsPower(); }, 0.6);
   EXPECT_FALSE(Ball().Object().Child("fire").IsActive());
   EXPECT_THAT(BlocksLeft(), AllOf(Ge(35), Le(44)));
   Await("the death", IsDead, 0.3);

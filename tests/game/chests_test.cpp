@@ -30,7 +30,9 @@ class ChestRules : public Gameplay {
     CloseChestReward();
   }
 
-  static void SpendFreeUses() { AdSdkPresenter::Instance().AddCount(SdkIdentify::ji_6(), UsedType::FREE, 99); }
+  static void SpendFreeUses() {
+    AdSdkPresenter::Instance().AddCount(SdkIdentify::ji_6(), UsedType::FREE, 99);
+  }
 };
 
 TEST_F(ChestRules, WithAFreeUseAllThreeAreFreeAndTheTowerPaysNoGold) {
@@ -85,7 +87,8 @@ TEST_F(ChestRules, TheSingleChestOpensByItselfAndHoldsTheLevelUntilThen) {
   LaunchAt(4);
   WinAwardLevel();
   ASSERT_THAT(Free(), SizeIs(1));
-  Await("the hold to end", [] { return !Scene().OpenIng; }, 2.2);
+  Await(
+      "the hold to end", [] { return !Scene().OpenIng; }, 2.2);
   EXPECT_THAT(TakeAsked(), ElementsAre("chest reward"));
   EXPECT_EQ(Progress().boxcount, 1);
 

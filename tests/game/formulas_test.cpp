@@ -65,8 +65,9 @@ TEST_F(Formulas, DiamondsAreRoundedUpThenKeptExactThenPaidInGold) {
     AwaradType type;
     double amount, multiple;
   } cases[] = {
-      {0, 800, 31, DIAMAIND, 21, 5},      {50, 800, 31, DIAMAIND, 21, 5},       {8000, 800, 8, DIAMAIND, 6, 2},
-      {8999.9, 800, 8, DIAMAIND, 6, 2},   {9000, 800, 7.75, DIAMAIND, 5.25, 2}, {9500, 1000, 0, DIAMAIND, 5.25, 2},
+      {0, 800, 31, DIAMAIND, 21, 5},        {50, 800, 31, DIAMAIND, 21, 5},
+      {8000, 800, 8, DIAMAIND, 6, 2},       {8999.9, 800, 8, DIAMAIND, 6, 2},
+      {9000, 800, 7.75, DIAMAIND, 5.25, 2}, {9500, 1000, 0, DIAMAIND, 5.25, 2},
       {9800, 1000, 0, GOLD, 200, 6},
   };
   for (const auto& expected : cases) {
@@ -75,7 +76,8 @@ TEST_F(Formulas, DiamondsAreRoundedUpThenKeptExactThenPaidInGold) {
     const HybridData chest = Rewards().GetHybridData();
     EXPECT_EQ(std::tuple(chest.gold, chest.dimond), std::tuple(expected.chestGold, expected.chestDiamonds));
     const MultipleRewardData reward = Rewards().GetMultipleData(3);
-    EXPECT_EQ(std::tuple(reward.AwaradType, reward.amount, reward.multiple), std::tuple(expected.type, expected.amount, expected.multiple));
+    EXPECT_EQ(std::tuple(reward.AwaradType, reward.amount, reward.multiple),
+              std::tuple(expected.type, expected.amount, expected.multiple));
     EXPECT_EQ(reward.muplelist.at(reward.index), reward.multiple);
   }
 }

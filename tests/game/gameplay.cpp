@@ -59,8 +59,10 @@ void Gameplay::LaunchTower(const std::vector<Segment>& segments) {
   LaunchAt(1);
 }
 
-void Gameplay::WriteLevel(const std::string& name, const std::vector<Segment>& segments, const std::string& patch) {
-  Json level{{"angle", 1}, {"rad", -3}, {"bumpheight", 0.4}, {"blockdownspeed", 0.004}, {"pushdownspeed", 0.3}};
+void Gameplay::WriteLevel(const std::string& name, const std::vector<Segment>& segments,
+                          const std::string& patch) {
+  Json level{
+      {"angle", 1}, {"rad", -3}, {"bumpheight", 0.4}, {"blockdownspeed", 0.004}, {"pushdownspeed", 0.3}};
   for (const Segment& segment : segments) {
     level["blockconfigX"].push_back(segment.shape);
     level["blockconfigY"].push_back(segment.pattern);

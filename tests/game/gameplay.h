@@ -10,7 +10,8 @@
 
 namespace plummet {
 
-// The game with its HUD, but with a notebook in place of the dialogs, the wheel, the race and the rating prompt.
+// The game with its HUD, but with a notebook in place of the dialogs, the wheel, the race and the rating
+// prompt.
 class Gameplay : public Play {
  protected:
   // In a square tower that stands still, these patterns put a white and a black piece under the ball.
@@ -21,7 +22,8 @@ class Gameplay : public Play {
   void LaunchAt(int level);
   // The same for a level 1 without spin or twist, from the bottom up.
   void LaunchTower(const std::vector<Segment>& segments);
-  void WriteLevel(const std::string& name, const std::vector<Segment>& segments, const std::string& patch = "{}");
+  void WriteLevel(const std::string& name, const std::vector<Segment>& segments,
+                  const std::string& patch = "{}");
   void HoldUntil(const std::function<bool()>& done);
   void HoldFor(int frames);
 

@@ -40,7 +40,8 @@ TEST_P(EveryLevel, IsWonByTouchesAlone) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(From, EveryLevel, Values(1, 11, 21, 31, 41, 51, 61, 81, 201), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(From, EveryLevel, Values(1, 11, 21, 31, 41, 51, 61, 81, 201),
+                         PrintToStringParamName());
 
 TEST_F(Levels, GrowTallerBlackerAndFaster) {
   Switches(R"({"reward_level_interval": -1})");
@@ -72,7 +73,8 @@ TEST_F(Levels, AreReplayedBeyondSixtyAndStackedBeyondEighty) {
   EXPECT_EQ(Choose(59).at(0).layers, 59);
   for (int draw = 0; draw < 100; ++draw) {
     EXPECT_THAT(Choose(79), ElementsAre(Field(&Segment::layers, AllOf(Ge(20), Le(60)))));
-    EXPECT_THAT(Choose(80), ElementsAre(AllOf(Field(&Segment::layers, AllOf(Ge(120), Le(149))), Field(&Segment::shape, AllOf(Ge(1), Le(7))))));
+    EXPECT_THAT(Choose(80), ElementsAre(AllOf(Field(&Segment::layers, AllOf(Ge(120), Le(149))),
+                                              Field(&Segment::shape, AllOf(Ge(1), Le(7))))));
     const auto stacked = Choose(81);
     ASSERT_EQ(stacked.size(), 2u);
     EXPECT_THAT(stacked[0].shape, AllOf(Ge(1), Eq(stacked[1].shape)));
@@ -83,7 +85,8 @@ TEST_F(Levels, AreReplayedBeyondSixtyAndStackedBeyondEighty) {
 TEST_F(Levels, AreStackedOnlyFromShapesThatHaveTwo) {
   WriteNumberedLevels([](int level) { return level == 7 ? 5 : level <= 2 ? 3 : 0; });
   LaunchAt(1);
-  for (int draw = 0; draw < 20; ++draw) EXPECT_THAT(Choose(81), UnorderedElementsAre(Segment{3, 0, 1}, Segment{3, 0, 2}));
+  for (int draw = 0; draw < 20; ++draw)
+    EXPECT_THAT(Choose(81), UnorderedElementsAre(Segment{3, 0, 1}, Segment{3, 0, 2}));
 
   WriteLevel("2", {{0, 0, 2}});
   QuitAndRestart();
@@ -100,8 +103,10 @@ TEST_F(Levels, OneThatCannotBeBuiltIsNamedAndItsNeighbourPlayed) {
   WriteLevel("41", {{1, 0, 5}}, R"({"blockconfigY": []})");
   WriteLevel("award", {});
   LaunchAt(9);
-  EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Level_9 "), StartsWith("Level_10 "), StartsWith("Level_11 "), StartsWith("Level_21 "),
-                                        StartsWith("Level_31 "), StartsWith("Level_41 "), StartsWith("Level_award ")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(StartsWith("Level_9 "), StartsWith("Level_10 "), StartsWith("Level_11 "),
+                          StartsWith("Level_21 "), StartsWith("Level_31 "), StartsWith("Level_41 "),
+                          StartsWith("Level_award ")));
   EXPECT_EQ(BlocksLeft(), 8);
   EXPECT_EQ(Choose(11).at(0).layers, 12);
   EXPECT_EQ(Choose(16).at(0).layers, 16);

@@ -35,7 +35,8 @@ TEST_F(SavedProgress, RestartsAreCountedUntilTheLevelIsWonAndSurviveAKillInTheBa
   Pause();
   KillAndRestart();
   EXPECT_EQ(Wallet(), earned);
-  EXPECT_EQ(std::tuple(Progress().resevercount, Progress().currscore, Progress().maxscore), std::tuple(2, 0, 3));
+  EXPECT_EQ(std::tuple(Progress().resevercount, Progress().currscore, Progress().maxscore),
+            std::tuple(2, 0, 3));
   Game().NextLevel();
   EXPECT_EQ(std::tuple(Level(), Progress().resevercount), std::tuple(2, 0));
 }

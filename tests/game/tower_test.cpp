@@ -18,7 +18,8 @@ using Tower = Gameplay;
 
 std::string PatternOf(const Block& block) {
   std::string pattern;
-  for (const BlockDebris* piece : block.Object().FindAll<BlockDebris>()) pattern += piece->IsWhite() ? '1' : '0';
+  for (const BlockDebris* piece : block.Object().FindAll<BlockDebris>())
+    pattern += piece->IsWhite() ? '1' : '0';
   return pattern;
 }
 
@@ -66,7 +67,8 @@ TEST_F(Tower, ABrokenBlockPaysOnceAndFliesApartWithTheHitPieceInHalves) {
   const auto halves = Named("debries", block->Object());
   ASSERT_EQ(halves.size(), 2u);
   EXPECT_EQ(block->Object().FindChild("piece2"), nullptr);
-  for (const SceneObject* half : halves) EXPECT_NEAR(half->Get<MeshRenderer>().mesh->Volume(), whole / 2, 0.01);
+  for (const SceneObject* half : halves)
+    EXPECT_NEAR(half->Get<MeshRenderer>().mesh->Volume(), whole / 2, 0.01);
   EXPECT_GT(block->Object().Child("piece1").Get<RigidBody>().velocity.x, 20);
   EXPECT_LT(block->Object().Child("piece3").Get<RigidBody>().velocity.x, -20);
   Run(0.55);
@@ -76,7 +78,8 @@ TEST_F(Tower, ABrokenBlockPaysOnceAndFliesApartWithTheHitPieceInHalves) {
 
 TEST_F(Tower, ShatteringStopsAtItsLimitAndNeedsAMapper) {
   LaunchAt(1);
-  const std::string parts = R"("MeshRenderer": {"mesh": {"shape": "box", "size": [2, 2, 2]}}, "Shatters": {"cuts": 1})";
+  const std::string parts =
+      R"("MeshRenderer": {"mesh": {"shape": "box", "size": [2, 2, 2]}}, "Shatters": {"cuts": 1})";
   WriteAsset("Bare.json", R"({"components": {)" + parts + "}}");
   WriteAsset("Crate.json", R"({"components": {"UvMapper": {}, )" + parts + "}}");
   SceneObject& yard = SceneObject::Create("yard");

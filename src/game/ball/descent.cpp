@@ -101,7 +101,6 @@ void Player::Strike(Collider& other) {
 
   CountBreak();
   BreakTopBlock();
-  Ask<GameHud>().RefreshGoal(GameMgr::Get().DataMgr.GameData().currscore);
   if (Tower().Blocks.empty()) return GameOver();
   AddPower();
 }
@@ -118,6 +117,7 @@ void Player::BreakTopBlock() {
   Tower().Blocks.pop_back();
   Tower().VisibaleBlock();
   game.DataMgr.AddScore();
+  Ask<GameHud>().RefreshGoal(game.DataMgr.GameData().currscore);
   game.EffectMgr.VisibleDirt();
   SAudioManager::PlayUISound(game.ResourceMgr.Broken);
   SVibrationManager::ShortVibrate(kVibrationMillis);

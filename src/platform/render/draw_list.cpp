@@ -31,7 +31,8 @@ Vec4 DrawList::Tint(const Material& material, float y) const {
 void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, const Material& material, const Texture* picture) {
   if (mesh.Indices().empty()) return;
   if (!picture) picture = material.texture.get();
-  const MeshPainter::Batch batch{&mesh, picture, ShadingOf(material, picture), material.IsBlended(), material.onTop};
+  const MeshPainter::Batch batch{&mesh, picture, ShadingOf(material, picture), material.IsBlended(),
+                                 material.onTop};
   const size_t index = size_t(std::ranges::find(batches_, batch) - batches_.begin());
   if (index == batches_.size()) batches_.push_back(batch);
 
