@@ -11,6 +11,7 @@
 #include "screens/level_end/reel_dialog.h"
 #include "screens/level_end/sprite_reel.h"
 #include "screens/revive/revive_offer.h"
+#include "platform/ui/packages.h"
 #include "screens/revive/score_dialog.h"
 
 namespace plummet {
@@ -19,6 +20,9 @@ namespace {
 struct MainViewHud : GameHud {
   void Open(const MainData& data) override {
     SysManager::GetSys<UIViewSys>().OpenView<MainView>("MainView", MainView::kName, &data);
+    for (auto dialog : {GetAwardView::kName, SettleView::kName, GameOverView::kName, HybridView::kName}) {
+      ui::Packages::Warm(dialog);
+    }
   }
   ui::Panel* ViewComponent() override { return MainView::Get().ViewComponent.Get(); }
   void ShowGauge() override { MainView::Get().SliderTools().Show(); }

@@ -48,6 +48,21 @@ TEST_F(Hud, ButtonsAreTrackedButIdleBetweenAWinAndItsReward) {
   EXPECT_FALSE(IsOpen("BuyView"));
 }
 
+TEST_F(Hud, TheEarningEntriesAreThereOnlyWhileEarningIsOn) {
+  Switches(R"({"daily_spin": 1})");
+  Launch();
+  for (const bool earning : {false, true}) {
+    Earning(earning);
+    QuitAndRestart();
+    for (const char* entry : {"_rdeem", "_skins", "_spin"}) EXPECT_EQ(FindShown(entry) != nullptr, earning) << entry;
+    for (const char* counter : {"MainView/_gold", "MainView/_dimond"}) {
+      Tap(counter);
+      EXPECT_EQ(IsOpen("XRedeemDialogV3"), earning) << counter;
+      SDialogManager::CloseAllDialog();
+    }
+  }
+}
+
 TEST_F(Hud, ATouchThatBeginsUnderADialogNeverReachesTheBall) {
   Launch();
   TipsView::OpenDialog();

@@ -9,6 +9,7 @@
 #include "platform/ui/widgets/picture.h"
 #include "screens/kelvo_sdk.h"
 #include "screens/level_end/spin_sounds.h"
+#include "redeem/guide/entry_button.h"
 #include "screens/level_end/strip/strip.h"
 
 namespace plummet {
@@ -52,6 +53,8 @@ void MultipleRewardDialog::InitTouchListener() {
     OnReward(1);
   });
 }
+
+void MultipleRewardDialog::OnClose() { RedeemInitMgr::CheckXRedeemGuide(); }
 
 void MultipleRewardDialog::AdvanceAwardBar() {
   auto& bar = Child<ui::Panel>("_slider");

@@ -16,6 +16,7 @@ class MultipleRewardDialog : public SDialogX<MultipleRewardDialog, MultiplierDia
   void OnInit() override;
   void OnEnter() override;
   void InitTouchListener() override;
+  void OnClose() override;
   void OnSpinStart() override;
   double Payout(double multiple) const override;
 
