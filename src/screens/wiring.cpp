@@ -4,6 +4,7 @@
 #include "framework/game/views/view_sys.h"
 #include "game/needs.h"
 #include "platform/scene/templates.h"
+#include "platform/ui/packages.h"
 #include "screens/activities.h"
 #include "screens/chests/chest_choice.h"
 #include "screens/chests/chest_reward.h"
@@ -11,7 +12,6 @@
 #include "screens/level_end/reel_dialog.h"
 #include "screens/level_end/sprite_reel.h"
 #include "screens/revive/revive_offer.h"
-#include "platform/ui/packages.h"
 #include "screens/revive/score_dialog.h"
 
 namespace plummet {

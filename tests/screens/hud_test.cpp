@@ -54,10 +54,11 @@ TEST_F(Hud, TheEarningEntriesAreThereOnlyWhileEarningIsOn) {
   for (const bool earning : {false, true}) {
     Earning(earning);
     QuitAndRestart();
-    for (const char* entry : {"_rdeem", "_skins", "_spin"}) EXPECT_EQ(FindShown(entry) != nullptr, earning) << entry;
+    for (const char* entry : {"_rdeem", "_skins", "_spin"})
+      EXPECT_EQ(FindShown(entry) != nullptr, earning) << entry;
     for (const char* counter : {"MainView/_gold", "MainView/_dimond"}) {
       Tap(counter);
-      EXPECT_EQ(IsOpen("XRedeemDialogV3"), earning) << counter;
+      EXPECT_EQ(std::ranges::count(TakeTracked(), "s_redeem"), earning ? 1 : 0) << counter;
       SDialogManager::CloseAllDialog();
     }
   }

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "play/play.h"
-#include "redeem/presenter/redeem_data.h"
 #include "redeem/guide/guide_ids.h"
+#include "redeem/presenter/redeem_data.h"
 #include "services/wallet/reward_presenter.h"
 
 namespace plummet {
 
-// The game past its guide and without the activities or the earning features, so that nothing opens by itself between
-// levels.
+// The game past its guide and without the activities or the earning features, so that nothing opens by itself
+// between levels.
 class QuietPlay : public Play {
  protected:
   void SetUp() override {
@@ -16,7 +16,10 @@ class QuietPlay : public Play {
     Earning(false);
     Switches(R"({"fun_rate_switch": 2, "pk_switch": 2, "daily_spin": 2})");
     using enum RedeemGameType;
-    Store(XRedeemData{.guideId = XRedeemGuideId::gidV3_3008, .isReceiveGuideVal = true, .selectGameList = {FF, ML, RB}});
+    Store(XRedeemData{.version = 3,
+                      .guideId = XRedeemGuideId::gidV3_3008,
+                      .isReceiveGuideVal = true,
+                      .selectGameList = {FF, ML, RB}});
   }
 
   void Earning(bool on) { Device(std::string(R"({"Is": {"AllowGameFun": )") + (on ? "true}}" : "false}}")); }

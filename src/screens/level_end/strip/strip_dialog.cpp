@@ -7,9 +7,9 @@
 #include "game/game_manager.h"
 #include "platform/ui/packages.h"
 #include "platform/ui/widgets/picture.h"
+#include "redeem/guide/entry_button.h"
 #include "screens/kelvo_sdk.h"
 #include "screens/level_end/spin_sounds.h"
-#include "redeem/guide/entry_button.h"
 #include "screens/level_end/strip/strip.h"
 
 namespace plummet {
