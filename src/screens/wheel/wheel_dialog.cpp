@@ -61,6 +61,7 @@ Routine SpinActivityView::Spin() {
   disc_.ShowSectors(sectors);
   touchable = false;
   SelectPage("c1", "spin");
+  contentPane().GetTransition("wag").Play();
   co_await disc_.TurnTo(position);
   co_await Seconds(kHighlightSeconds);
 

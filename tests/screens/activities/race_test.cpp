@@ -38,6 +38,7 @@ class RaceTest : public ActivityTest {
 };
 
 TEST_F(RaceTest, TheFirstRaceIsOfferedRunAndPaidOnce) {
+  Switches(R"({"fun_rate_switch": 2})");
   LaunchAtLevel(5);
   KillAndRestart();
   SkipLevels(1);

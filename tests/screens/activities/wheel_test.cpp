@@ -49,6 +49,7 @@ TEST_F(WheelTest, TheTwoFreeSpinsAreFixedAndCannotBeSkipped) {
   Shot("wheel");
 
   EXPECT_EQ(Spin(), "4");
+  Run(0.3);
   Shot("wheel_stopped");
   AwaitDialog("SpinAwardView");
   EXPECT_EQ(TextAt("diamondamount"), "+ 1000");
