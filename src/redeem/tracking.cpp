@@ -49,6 +49,20 @@ void RedeemEventTrack::ShowGuide(int guideId) {
   }
 }
 
+void RedeemEventTrack::ClickGuide(int guideId) {
+  if (guideId == XRedeemGuideId::gid2004) return ClickRedeemClose_Guide();
+  if (Redeem().xRedeemVersion() != 3) {
+    if (guideId == XRedeemGuideId::gid1001) ClickRedeemIcon_Guide();
+    return;
+  }
+  switch (guideId) {
+    case XRedeemGuideId::gid1001: return TrackGuideEventV3(2);
+    case XRedeemGuideId::gidV3_3002: return TrackGuideEventV3(4);
+    case XRedeemGuideId::gidV3_3003: return TrackGuideEventV3(6);
+    case XRedeemGuideId::gidV3_3005: return TrackGuideEventV3(9);
+  }
+}
+
 void RedeemEventTrack::OnChooseFirstDialogShow() {
   Track512("s_choose_first_game", Redeem().xRedeemVersion());
 }

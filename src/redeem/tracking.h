@@ -32,6 +32,7 @@ class RedeemEventTrack {
   static void EnterRedeemNewGuide();
   static void GetRedeemNewGuide() { Track512("get_new_gift"); }
   static void ShowGuide(int guideId);
+  static void ClickGuide(int guideId);
   static void TrackGuideEventV3(int key) { Track512("exchange_guide_v3_" + std::to_string(key)); }
   static void FinishGuide(int guideId) { Track512("yxb_finish_guide", guideId); }
 

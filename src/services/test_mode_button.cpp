@@ -41,6 +41,10 @@ void TestModeButton::Create(Corner corner, std::function<void()> onTouch) {
   text_->SetStyle({.fontSize = 30, .color = kMagenta});
 }
 
+void TestModeButton::Hide() {
+  if (text_) text_->Parent()->SetVisible(false);
+}
+
 void TestModeButton::SetText(const std::string& text) {
   if (text_) text_->SetText(text);
 }

@@ -19,6 +19,7 @@ class TestModeButton : public Tracked {
   // Only the first call makes one.
   void Create(Corner corner, std::function<void()> onTouch);
   void SetText(const std::string& text);
+  void Hide();
 
  private:
   Handle<ui::Text> text_;

@@ -8,6 +8,10 @@
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/redeem_helper.h"
 #include "redeem/tracking.h"
+#include "redeem/guide/guide_dialog.h"
+#include "redeem/guide/welcome_gift_dialog.h"
+#include "redeem/selection/games_dialog.h"
+#include "redeem/selection/main_game_dialog.h"
 #include "services/config/core_data_presenter.h"
 
 namespace plummet {
@@ -87,6 +91,21 @@ void RedeemInitMgr::CheckXRedeemGuide() {
   }
 
   Util::Trace("CheckXRedeemGuide Timer Check");
+  if (!Redeem().HasSelectGame()) return OpenSelectGameDialog();
+  if (!Redeem().isReceiveGuideVal() && XRedeemHelper::PageVersion() != 3) {
+    RedeemGuideRewardDialogs::OpenDialog();
+  } else if (IsInSight(BtnRedeem())) {
+    // The later steps are taken up by the screens that they belong to.
+    RedeemGuideDialog::OpenDialog(XRedeemGuideId::gid1001);
+  }
+}
+
+void RedeemInitMgr::OpenSelectGameDialog() {
+  if (XRedeemHelper::PageVersion() == 3) {
+    SelectGameDialogV3::OpenDialog();
+  } else {
+    RedeemSelectGameDialog::OpenDialog();
+  }
 }
 
 std::string RedeemInitMgr::GetGameIcon(RedeemGameType game) {

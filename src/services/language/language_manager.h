@@ -38,6 +38,7 @@ class LanguageMgr {
   static const std::vector<Language>& supportTypes();
   // For testers: on to the next language.
   static void SwitchLanguage_Test();
+  static void HideTestBtn() { Instance()._languageTestBtn.Hide(); }
 
   // Translates the texts, prompts and pictures in the component whose content or path is a key, now and
   // whenever the language changes. What is added to it later needs a call of its own.

@@ -1,0 +1,69 @@
+#include "redeem/pages/redeem_page.h"
+
+#include "framework/app/tweens/tw.h"
+#include "redeem/account/rule_dialog.h"
+#include "redeem/config/ab_values.h"
+#include "redeem/config/amounts.h"
+#include "redeem/guide/guide_dialog.h"
+#include "redeem/presenter/redeem_presenter.h"
+#include "redeem/redeem_helper.h"
+#include "redeem/test_panel/test_panel.h"
+#include "redeem/tracking.h"
+
+namespace plummet {
+namespace {
+
+constexpr int kLastIndexWithTasks = 3;
+
+}  // namespace
+
+void RedeemPage::InitTouchListener() {
+  AddButtonClick("btnBack", &RedeemPage::Close);
+  AddButtonClick(ruleButton(), [] { XRedeemRuleDialog::OpenDialog(); });
+  XRedeemTestModeDialog::InitTest(Child("btnTest"));
+}
+
+void RedeemPage::OnExit() { RedeemEventTrack::ClickRedeemClose(); }
+
+void RedeemPage::InitTopRewardUi() {
+  XRedeemConfigAdapterBase& adapter = XRedeemHelper::configAdapter();
+  Child("goldLabel").SetIcon(adapter.GetRewardTypeIcon(GameOutType::Gold));
+  Child("diamondLabel").SetIcon(adapter.GetRewardTypeIcon(GameOutType::Diamond));
+
+  auto& events = XRedeemPresenter::Instance().listener;
+  events.OnRewardValueUpdate(this, [this] { UpdateTopRewardUi(); });
+  events.OnCashOutOk(this, [this] { UpdateTopRewardUi(); });
+  RedeemPage::UpdateTopRewardUi();
+}
+
+void RedeemPage::UpdateTopRewardUi() {
+  Child("goldLabel").SetText(XRedeemRewardUtil::goldStr());
+  Child("diamondLabel").SetText(XRedeemRewardUtil::diamondStr());
+}
+
+std::vector<RedeemShowEntry> RedeemPage::ShownEntries() {
+  std::vector<RedeemShowEntry> entries = XRedeemPresenter::Instance().GetRedeemShowList();
+  if (XRedeemAbUtil::openTaskRedeem()) std::erase_if(entries, [](const auto& entry) { return entry.index > kLastIndexWithTasks; });
+  return entries;
+}
+
+int RedeemPage::PendingGuideStep() {
+  const int reached = XRedeemPresenter::Instance().guideId();
+  if (reached == 0) return XRedeemGuideId::gid2001;
+  return reached > 0 && reached < XRedeemGuideId::gid2004 ? reached : 0;
+}
+
+void RedeemPage::StartGuide(int step, std::string_view marker) {
+  if (step == 0) return;
+  Child(marker).SetVisible(true);
+  RedeemGuideDialog::OpenDialog(step);
+  // Should the guide end early, the first item must be free again.
+  SDialogManager::listener().OnDialogClose(this, [marker = Handle(Child(marker))](std::string_view closed) {
+    if (closed == RedeemGuideDialog::kName) marker->SetVisible(false);
+  });
+  tw::RunTween(*this, tw::Callback(RedeemGuideDialog::kSettleSeconds, [this] { AllowLeaving(isOpen()); }));
+}
+
+void RedeemPage::AllowLeaving(bool allowed) { Child("btnBack").touchable = Child(ruleButton()).touchable = allowed; }
+
+}  // namespace plummet

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/app/dialogs/dialog_manager.h"
+#include "framework/app/ui/ui_extend.h"
+#include "redeem/presenter/show_entries.h"
+
+namespace plummet {
+
+// What the three versions of the redeem page share: the balances at the top, the way back, the rules, the
+// choice of items, and the start of the guide.
+class RedeemPage : public SDialog {
+ protected:
+  void InitTouchListener() override;
+  void OnExit() override;
+
+  virtual const char* ruleButton() const { return "btnRule"; }
+  void InitTopRewardUi();
+  virtual void UpdateTopRewardUi();
+
+  // A page that shows tasks keeps to the first three items.
+  static std::vector<RedeemShowEntry> ShownEntries();
+  template <class Item>
+  void ShowItems(std::string_view listName, RedeemGameType game) {
+    auto& list = Child<ui::Panel>(listName);
+    list.DisposeChildren();
+    for (const auto& entry : ShownEntries()) SUIExtend::AddChildWithURLAs<Item>(list, Item::ITEMURL).Init(game, entry);
+  }
+
+  // For versions 1 and 2: the step at which their guide goes on, or 0.
+  static int PendingGuideStep();
+  // Step 0 opens nothing. The marker lies over the first item, and takes the guide's tap in its place.
+  void StartGuide(int step, std::string_view marker);
+  void AllowLeaving(bool allowed);
+};
+
+}  // namespace plummet
