@@ -5,6 +5,8 @@
 #include "platform/scene/scenes.h"
 #include "redeem/wiring.h"
 #include "screens/wiring.h"
+#include "app/redeem_adapter.h"
+#include "framework/app/util/reflection.h"
 #include "services/wiring.h"
 
 namespace plummet {
@@ -12,6 +14,7 @@ namespace plummet {
 void Boot() {
   WireGameFramework();
   WireRedeem();
+  ReflectionUtils::Declare<XRedeemConfigAdapterBase, XRedeemConfigAdapter>();
   WireServices();
   WireGame();
   WireScreens();

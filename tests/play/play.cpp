@@ -11,6 +11,8 @@
 #include "platform/native/stand_in.h"
 #include "platform/scene/scenes.h"
 #include "platform/storage/preferences.h"
+#include "redeem/guide/guide_ids.h"
+#include "redeem/presenter/redeem_data.h"
 #include "services/wallet/reward_presenter.h"
 
 namespace plummet {
@@ -29,6 +31,10 @@ void Play::StoreRecord(const std::string& fullName, const std::string& json) {
 
 void Play::Launch() {
   if (!std::exchange(launched_, true)) {
+    if (!newcomer && !Preferences::Has(std::string("__Option_") + XRedeemData::kFullName)) {
+      using enum RedeemGameType;
+      Store(XRedeemData{.version = 3, .guideId = XRedeemGuideId::gidV3_3008, .isReceiveGuideVal = true, .selectGameList = {None, FF, None}});
+    }
     // The options may have changed since the engine was made.
     Preferences::Save();
     return Start();
@@ -36,6 +42,13 @@ void Play::Launch() {
   Boot();
   Await("the main scene", [] { return Scenes::Current() == "MainScene"; });
   Step(2);
+}
+
+void Play::Uninstall() {
+  launched_ = false;
+  engine.reset();
+  std::filesystem::remove_all(options.saveFolder);
+  Start();
 }
 
 void Play::Await(const std::string& what, const std::function<bool()>& done, double limitSeconds) {

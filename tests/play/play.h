@@ -29,6 +29,11 @@ class Play : public EngineTest {
 
   // Boots, and waits out the loading screen.
   void Launch();
+  // Unless this is set, or the test stores a redeem record of its own, the player has been through the guide.
+  bool newcomer = false;
+
+  // Quits and deletes the saves; the stage may then be set for another Launch.
+  void Uninstall();
 
   // Waits until a finger can reach the widget and it has stopped moving, then taps it. See ui_queries.h.
   void Tap(const std::string& path);

@@ -1,11 +1,16 @@
 #include "redeem/account/success_dialog.h"
 
+#include "redeem/chips/chip_tracking.h"
 #include "redeem/tracking.h"
 
 namespace plummet {
 
 void XRedeemSuccessDialog::OnEnter() {
-  RedeemEventTrack::ShowRedeemOk(gameType, outType);
+  if (outType == GameOutType::Skin) {
+ SkinChipEventTrack::ShowSuccess(gameType);
+} else {
+ RedeemEventTrack::ShowRedeemOk(gameType, outType);
+}
   ShowGame();
   CloseOn("btnClose");
   CloseOn("btnOk");

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "framework/app/assets/json_meta.h"
+#include "redeem/chips/chip_presenter.h"
 #include "framework/app/saves/stored_text.h"
 #include "platform/core/application.h"
 #include "platform/storage/preferences.h"
@@ -59,6 +59,7 @@ void XRedeemTestModeDialog::OnEnter() {
   AddBalance(GameOutType::Diamond, "钻石");
   AddBalance(GameOutType::Gold, "金币");
   AddRedeemTools();
+  AddChipTools();
   AddGameLists();
 }
 
@@ -85,13 +86,14 @@ void XRedeemTestModeDialog::AddNumericVersions() {
 }
 
 void XRedeemTestModeDialog::SetNumVersionAndRestartApp(int version) {
-  const std::string document = fmt::format("game_core_config_{}", version);
-  const auto text = SJsonMeta::LoadText(document);
-  if (!text) return BigTips::ShowTips("本地数值文件错误：" + document);
+  std::string text;
+  bool isSound = false;
+  Guarded([&] { isSound = CoreDataPresenter::LoadConfigWithVersion(version, text).has_value(); });
+  if (!isSound) return BigTips::ShowTips(fmt::format("本地数值文件错误：game_core_config_{}", version));
 
   const auto startOver = [text, version] {
     Preferences::EraseAll();
-    StoreText(SGameCoreAbManager::kReplacementKey, *text);
+    StoreText(SGameCoreAbManager::kReplacementKey, text);
     Preferences::Set(SGameCoreAbManager::kVersionKey, version);
     Preferences::Save();
   };
@@ -136,6 +138,18 @@ void XRedeemTestModeDialog::AddRedeemTools() {
     SDialogManager::CloseAllDialog();
   });
   AddTestBtn("每日钻石重置", [] { Redeem().hasGetDailyDiamond(false); }, kAndClose);
+}
+
+void XRedeemTestModeDialog::AddChipTools() {
+  AddLine("===========皮肤碎片===========");
+  for (const int percent : {50, 90, 99, 100}) {
+    const auto fill = [percent] { SkinChipPresenter::Instance().test_SetRewardChipProgressAll(percent / 100.0f); };
+    AddTestBtn(fmt::format("碎片={}%", percent), fill, kAndClose);
+  }
+  AddTestBtn("清除皮肤数据", [] { SkinChipPresenter::Instance().test_ClearData(); }, kAndClose);
+  for (const int seconds : {240, 60, 10}) {
+    AddTestBtn(fmt::format("减少冷却{}", seconds), [seconds] { SkinChipPresenter::Instance().test_allCoolingTime(seconds); });
+  }
 }
 
 void XRedeemTestModeDialog::AddGameLists() {

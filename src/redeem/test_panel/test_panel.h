@@ -23,6 +23,7 @@ class XRedeemTestModeDialog : public SDialogX<XRedeemTestModeDialog, TestLinePan
   void AddNumericVersions();
   void AddBalance(GameOutType type, const std::string& name);
   void AddRedeemTools();
+  void AddChipTools();
   void AddGameLists();
   // Wipes the saves and quits; the next start plays with that configuration.
   static void SetNumVersionAndRestartApp(int version);

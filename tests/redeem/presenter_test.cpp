@@ -1,0 +1,138 @@
+#include "framework/app/saves/stored_text.h"
+#include "platform/storage/preferences.h"
+#include "redeem/account/account_name.h"
+#include "redeem/config/amounts.h"
+#include "redeem/redeem_helper.h"
+#include "redeem/redeem_test.h"
+
+namespace plummet {
+namespace {
+
+using enum RedeemGameType;
+using testing::ElementsAre;
+using testing::Key;
+using RedeemRules = RedeemTest;
+
+TEST_F(RedeemRules, ThePageVersionIsDecidedOnceAndForAll) {
+  newcomer = true;
+  for (const auto& [wanted, decided] : {std::pair{2, 2}, {7, 1}}) {
+    Switches(fmt::format(R"({{"change_pages_version": {}}})", wanted));
+    Launch();
+    EXPECT_EQ(Redeem().xRedeemVersion(), decided);
+    Switches(R"({"change_pages_version": 3})");
+    QuitAndRestart();
+    EXPECT_EQ(Redeem().xRedeemVersion(), decided);
+    Uninstall();
+  }
+}
+
+TEST_F(RedeemRules, AnOldRecordIsTakenOverAndKeepsItsPlayerOnVersionOne) {
+  newcomer = true;
+  StoreText("__Option_Redeems.RedeemData", R"({"selectGameList": [0, 3, 0], "userInfos": {"3": {"userName": "mole"}}})");
+  Launch();
+  KillAndRestart();
+  EXPECT_EQ(Redeem().xRedeemVersion(), 1);
+  EXPECT_EQ(Redeem().mainGameUserName(), "mole");
+  EXPECT_EQ(Preferences::GetString("__Option_Redeems.RedeemData"), "");
+}
+
+TEST_F(RedeemRules, EachVersionShowsItsOwnGames) {
+  const struct {
+    int version;
+    Games chosen;
+    const char* offer;
+    Games shown;
+  } cases[] = {
+      {1, {None, RB, None}, "4,2,3", {LOL, RB, FF}},
+      {1, {LOL, RB, None}, "4,3,9,1", {LOL, RB, CD}},
+      {2, {PM, RB, ML}, "9, 1,x,2,3,12,5,1", {RB, PM, ML, FF, CD}},
+      {2, {None, RB, None}, "1,1,2", {RB, ML, FF, LOL, PM, BS, LM, CC, CD}},
+      {3, {None, None, None}, "1,2,3", {FF}},
+      {3, {ML, CC, None}, "1,2,3", {CC}},
+  };
+  Launch();
+  for (const auto& [version, chosen, offer, shown] : cases) {
+    Switches(fmt::format(R"({{"choose_games": "{}"}})", offer));
+    Step(2);
+    Saved().version = version;
+    Saved().selectGameList = chosen;
+    Games games;
+    for (const auto& entry : Redeem().GetGameShowList()) games.push_back(entry.gameType);
+    EXPECT_EQ(games, shown) << offer;
+  }
+}
+
+TEST_F(RedeemRules, AnIPhoneLacksOneGameAndNamesItsOwnStore) {
+  options.platform = Platform::IPhone;
+  LaunchVersion(2);
+  EXPECT_THAT(Redeem().AllRedeemGameTypes(), ElementsAre(ML, FF, RB, LOL, PM, LM, CC, CD));
+  XRedeemHelper::OpenRedeemDialog();
+  Tap("btnRule");
+  EXPECT_THAT(TextAt("XRedeemRuleDialog/list"), testing::HasSubstr("Apple is not"));
+}
+
+TEST_F(RedeemRules, ARefusedRedeemSpendsNothing) {
+  Launch();
+  GiveDiamonds(Price() - 1);
+  EXPECT_EQ(Redeem().DoRedeem(kDiamondItem, FF, "fox"), ResultCode::NotEnough);
+  EXPECT_EQ(Redeem().DoRedeem(kTaskItem, FF, "fox"), ResultCode::TargetNotReached);
+  EXPECT_EQ(Redeem().DoRedeem(999, FF, "fox"), ResultCode::Error);
+  GiveDiamonds(1);
+  SPlayer::curTime(0);
+  EXPECT_EQ(Redeem().DoRedeem(kDiamondItem, FF, "fox"), ResultCode::NetworkError);
+  EXPECT_EQ(Diamonds(), Price());
+  EXPECT_TRUE(Saved().cashOutRecords.empty());
+}
+
+TEST_F(RedeemRules, OrdersOfOneSecondAreAllKept) {
+  Launch();
+  GiveDiamonds(3 * Price());
+  const std::string key = fmt::format("ML_101_{}", SPlayer::curTime());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Redeem().DoRedeem(kDiamondItem, ML, "cat"), ResultCode::Ok);
+  KillAndRestart();
+  EXPECT_THAT(Saved().cashOutRecords, ElementsAre(Key(key), Key(key + "_2"), Key(key + "_3")));
+  EXPECT_EQ(Diamonds(), 0);
+}
+
+TEST_F(RedeemRules, TheDailyGiftFollowsTheDiamondShare) {
+  struct Economy : XRedeemConfigAdapterBase {
+    double share = 0;
+    double coefficient = 0;
+    double diamondProgress() override { return share; }
+    double diamondRewardCoef() override { return coefficient; }
+    double goldRewardCoef() override { return coefficient; }
+  };
+  using enum GameOutType;
+  const std::tuple<double, double, GameOutType, double> cases[] = {
+      {8000, 1.234567, Diamond, 988},   {9200, 1.234567, Diamond, 987.6}, {9600, 1.234567, Diamond, 987.65},
+      {9950, 1.234567, Diamond, 987.6}, {9990, 0.00014, Gold, 1},         {9990, 0.00058, Gold, 2}};
+  Launch();
+  // The last adapter declared is the one in use.
+  ReflectionUtils::Declare<XRedeemConfigAdapterBase, Economy>();
+  XRedeemHelper::instance() = {};
+  auto& economy = dynamic_cast<Economy&>(XRedeemHelper::configAdapter());
+  for (const auto& [share, coefficient, type, reward] : cases) {
+    economy.share = share;
+    economy.coefficient = coefficient;
+    const auto gift = Redeem().GetDailyRewardDiamondV3();
+    EXPECT_EQ(gift.type, type) << share;
+    EXPECT_DOUBLE_EQ(gift.reward, reward) << share;
+  }
+}
+
+TEST(RedeemTexts, AmountsAreGroupedAndCut) {
+  EXPECT_EQ(XRedeemRewardUtil::ToDiamondString(0.5), "0.5");
+  EXPECT_EQ(XRedeemRewardUtil::ToDiamondAtomString(123456789, 3), "12,345.678");
+  EXPECT_EQ(XRedeemRewardUtil::ToGoldString(1234.5), "1,234.5");
+  EXPECT_EQ(XRedeemRewardUtil::ToGoldString(3000000), "3,000,000");
+}
+
+TEST(RedeemTexts, AnAccountHasThreeCharactersThatAreNotAllBlank) {
+  for (const char* refused : {"", "ab", "   ", "a\nb", "名字", "　　　"}) EXPECT_EQ(AccountNameFrom(refused), std::nullopt) << refused;
+  EXPECT_EQ(AccountNameFrom("a\nbc"), "abc");
+  EXPECT_EQ(ShortAccountName("ñ234567890123456"), "ñ234567890123456");
+  EXPECT_EQ(ShortAccountName("ñ2345678901234567"), "ñ234567890123456...");
+}
+
+}  // namespace
+}  // namespace plummet

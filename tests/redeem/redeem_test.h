@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/app/saves/data_manager.h"
+#include "play/play.h"
+#include "redeem/presenter/redeem_presenter.h"
+#include "services/wallet/reward_presenter.h"
+
+namespace plummet {
+
+// Whole play around the redeem area.
+class RedeemTest : public Play {
+ protected:
+  using Game = RedeemGameType;
+  using Games = XRedeemPresenter::Games;
+  static constexpr int kDiamondItem = 101;
+  static constexpr int kTaskItem = 301;
+
+  static XRedeemPresenter& Redeem() { return XRedeemPresenter::Instance(); }
+  static XRedeemData& Saved() { return SDataManager::GetOption<XRedeemData>().data; }
+  static int64_t Diamonds() { return Wallet()[RewardItemType::Diamond]; }
+  static int64_t Price() { return Redeem().GetRedeemItem(kDiamondItem)->collectTarget * kAtomsPerUnit; }
+  static void GiveDiamonds(int64_t atoms) { RewardPresenter::Instance().AddAtom(RewardItemType::Diamond, atoms); }
+  static std::string PageOf(int version) { return std::array{"XRedeemDialog", "XRedeemDialogV2", "XRedeemDialogV3"}.at(version - 1); }
+
+  // As a player who has chosen these games, the main one second, and been through the guide.
+  void LaunchVersion(int version, Games chosen = {Game::None, Game::RB, Game::None}) {
+    Store(XRedeemData{.version = version, .guideId = 4000, .isReceiveGuideVal = true, .selectGameList = chosen});
+    Launch();
+  }
+
+  void OpenPage() {
+    Tap("_rdeem");
+    AwaitDialog(PageOf(Redeem().xRedeemVersion()));
+    Run(0.5);
+  }
+
+  // Once things have come to rest.
+  void Look(const std::string& name) {
+    Run(0.6);
+    Shot(name);
+  }
+};
+
+}  // namespace plummet
