@@ -1,12 +1,12 @@
 #include "app/boot.h"
 
+#include "app/redeem_adapter.h"
+#include "framework/app/util/reflection.h"
 #include "framework/game/wiring.h"
 #include "game/wiring.h"
 #include "platform/scene/scenes.h"
 #include "redeem/wiring.h"
 #include "screens/wiring.h"
-#include "app/redeem_adapter.h"
-#include "framework/app/util/reflection.h"
 #include "services/wiring.h"
 
 namespace plummet {

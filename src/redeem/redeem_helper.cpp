@@ -4,10 +4,10 @@
 #include "redeem/chips/rewards/reward_group.h"
 #include "redeem/chips/skin_button.h"
 #include "redeem/guide/entry_button.h"
-#include "redeem/presenter/redeem_presenter.h"
 #include "redeem/pages/page_v1.h"
 #include "redeem/pages/page_v2.h"
 #include "redeem/pages/page_v3.h"
+#include "redeem/presenter/redeem_presenter.h"
 #include "redeem/tracking.h"
 
 namespace plummet {
@@ -59,12 +59,19 @@ void XRedeemHelper::Preload() {
   if (PageVersion() == 1) LoadPackage(skinPkg);
 }
 
-void XRedeemHelper::OpenRedeemDialog() {   switch (PageVersion()) {
-    case 2: XRedeemDialogV2::OpenDialog(); break;
-    case 3: XRedeemDialogV3::OpenDialog(); break;
-    default: XRedeemDialog::OpenDialog();
+void XRedeemHelper::OpenRedeemDialog() {
+  switch (PageVersion()) {
+    case 2:
+      XRedeemDialogV2::OpenDialog();
+      break;
+    case 3:
+      XRedeemDialogV3::OpenDialog();
+      break;
+    default:
+      XRedeemDialog::OpenDialog();
   }
-  RedeemEventTrack::ShowRedeem(); }
+  RedeemEventTrack::ShowRedeem();
+}
 
 std::string XRedeemHelper::GetGameCoinIcon(RedeemGameType game) {
   return ui::Packages::Url(commonPkg, "coin-" + NameOf(game));

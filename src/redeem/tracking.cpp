@@ -56,10 +56,14 @@ void RedeemEventTrack::ClickGuide(int guideId) {
     return;
   }
   switch (guideId) {
-    case XRedeemGuideId::gid1001: return TrackGuideEventV3(2);
-    case XRedeemGuideId::gidV3_3002: return TrackGuideEventV3(4);
-    case XRedeemGuideId::gidV3_3003: return TrackGuideEventV3(6);
-    case XRedeemGuideId::gidV3_3005: return TrackGuideEventV3(9);
+    case XRedeemGuideId::gid1001:
+      return TrackGuideEventV3(2);
+    case XRedeemGuideId::gidV3_3002:
+      return TrackGuideEventV3(4);
+    case XRedeemGuideId::gidV3_3003:
+      return TrackGuideEventV3(6);
+    case XRedeemGuideId::gidV3_3005:
+      return TrackGuideEventV3(9);
   }
 }
 

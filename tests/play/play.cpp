@@ -33,7 +33,10 @@ void Play::Launch() {
   if (!std::exchange(launched_, true)) {
     if (!newcomer && !Preferences::Has(std::string("__Option_") + XRedeemData::kFullName)) {
       using enum RedeemGameType;
-      Store(XRedeemData{.version = 3, .guideId = XRedeemGuideId::gidV3_3008, .isReceiveGuideVal = true, .selectGameList = {None, FF, None}});
+      Store(XRedeemData{.version = 3,
+                        .guideId = XRedeemGuideId::gidV3_3008,
+                        .isReceiveGuideVal = true,
+                        .selectGameList = {None, FF, None}});
     }
     // The options may have changed since the engine was made.
     Preferences::Save();

@@ -26,7 +26,9 @@ class Guide : public RedeemTest {
 
   // False once nothing has asked for a tap for a while.
   bool TapWhatIsAsked() {
-    const auto isAsked = [] { return LitStep() != 0 || (SDialogManager::hasAnyDialog() && !IsOpen("RedeemGuideDialog")); };
+    const auto isAsked = [] {
+      return LitStep() != 0 || (SDialogManager::hasAnyDialog() && !IsOpen("RedeemGuideDialog"));
+    };
     if (!RunUntil(isAsked, 3)) return false;
     Run(2);
     if (const int step = LitStep()) {
@@ -77,7 +79,9 @@ struct Route {
   std::vector<int> steps;
 };
 
-void PrintTo(const Route& route, std::ostream* out) { *out << "V" << route.version << (route.wheel ? "Wheel" : ""); }
+void PrintTo(const Route& route, std::ostream* out) {
+  *out << "V" << route.version << (route.wheel ? "Wheel" : "");
+}
 
 class GuideRoute : public Guide, public testing::WithParamInterface<Route> {
  protected:
@@ -85,7 +89,8 @@ class GuideRoute : public Guide, public testing::WithParamInterface<Route> {
   void ExpectOneGift() {
     if (GetParam().wheel) return;
     const RedeemConfig& config = Redeem().redeemConfig();
-    EXPECT_EQ(Diamonds(), (GetParam().version == 3 ? config.dailyDiamond1 : config.guideReward) * kAtomsPerUnit);
+    EXPECT_EQ(Diamonds(),
+              (GetParam().version == 3 ? config.dailyDiamond1 : config.guideReward) * kAtomsPerUnit);
   }
 };
 

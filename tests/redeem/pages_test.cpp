@@ -1,3 +1,4 @@
+#include "framework/app/dialogs/dialog_manager.h"
 #include "framework/app/util/util.h"
 #include "platform/core/application.h"
 #include "platform/storage/preferences.h"
@@ -5,7 +6,6 @@
 #include "platform/ui/widgets/input.h"
 #include "redeem/needs.h"
 #include "redeem/redeem_test.h"
-#include "framework/app/dialogs/dialog_manager.h"
 #include "services/config/core_data_presenter.h"
 
 namespace plummet {
@@ -61,7 +61,8 @@ TEST_P(EveryPage, ARedeemByTouchLeavesOneOrderAndTheChange) {
   Look("success");
   Tap("XRedeemSuccessDialog/btnOk");
   EXPECT_EQ(TextAt("diamondLabel"), "7");
-  EXPECT_THAT(TakeTracked(), testing::IsSupersetOf({"c_redeem_enter", "s_redeem", "c_redeem", "d_redeem_sus"}));
+  EXPECT_THAT(TakeTracked(),
+              testing::IsSupersetOf({"c_redeem_enter", "s_redeem", "c_redeem", "d_redeem_sus"}));
   EXPECT_THAT(LogLines(), testing::Each(Not(HasSubstr(account))));
 
   KillAndRestart();

@@ -28,7 +28,8 @@ TEST_F(RedeemRules, ThePageVersionIsDecidedOnceAndForAll) {
 
 TEST_F(RedeemRules, AnOldRecordIsTakenOverAndKeepsItsPlayerOnVersionOne) {
   newcomer = true;
-  StoreText("__Option_Redeems.RedeemData", R"({"selectGameList": [0, 3, 0], "userInfos": {"3": {"userName": "mole"}}})");
+  StoreText("__Option_Redeems.RedeemData",
+            R"({"selectGameList": [0, 3, 0], "userInfos": {"3": {"userName": "mole"}}})");
   Launch();
   KillAndRestart();
   EXPECT_EQ(Redeem().xRedeemVersion(), 1);
@@ -128,7 +129,8 @@ TEST(RedeemTexts, AmountsAreGroupedAndCut) {
 }
 
 TEST(RedeemTexts, AnAccountHasThreeCharactersThatAreNotAllBlank) {
-  for (const char* refused : {"", "ab", "   ", "a\nb", "名字", "　　　"}) EXPECT_EQ(AccountNameFrom(refused), std::nullopt) << refused;
+  for (const char* refused : {"", "ab", "   ", "a\nb", "名字", "　　　"})
+    EXPECT_EQ(AccountNameFrom(refused), std::nullopt) << refused;
   EXPECT_EQ(AccountNameFrom("a\nbc"), "abc");
   EXPECT_EQ(ShortAccountName("ñ234567890123456"), "ñ234567890123456");
   EXPECT_EQ(ShortAccountName("ñ2345678901234567"), "ñ234567890123456...");

@@ -19,12 +19,17 @@ class RedeemTest : public Play {
   static XRedeemData& Saved() { return SDataManager::GetOption<XRedeemData>().data; }
   static int64_t Diamonds() { return Wallet()[RewardItemType::Diamond]; }
   static int64_t Price() { return Redeem().GetRedeemItem(kDiamondItem)->collectTarget * kAtomsPerUnit; }
-  static void GiveDiamonds(int64_t atoms) { RewardPresenter::Instance().AddAtom(RewardItemType::Diamond, atoms); }
-  static std::string PageOf(int version) { return std::array{"XRedeemDialog", "XRedeemDialogV2", "XRedeemDialogV3"}.at(version - 1); }
+  static void GiveDiamonds(int64_t atoms) {
+    RewardPresenter::Instance().AddAtom(RewardItemType::Diamond, atoms);
+  }
+  static std::string PageOf(int version) {
+    return std::array{"XRedeemDialog", "XRedeemDialogV2", "XRedeemDialogV3"}.at(version - 1);
+  }
 
   // As a player who has chosen these games, the main one second, and been through the guide.
   void LaunchVersion(int version, Games chosen = {Game::None, Game::RB, Game::None}) {
-    Store(XRedeemData{.version = version, .guideId = 4000, .isReceiveGuideVal = true, .selectGameList = chosen});
+    Store(XRedeemData{
+        .version = version, .guideId = 4000, .isReceiveGuideVal = true, .selectGameList = chosen});
     Launch();
   }
 

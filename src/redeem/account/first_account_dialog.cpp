@@ -12,7 +12,9 @@
 
 namespace plummet {
 
-void AccountInputDialogV3::OnInit() { SetContentWith(XRedeemHelper::redeemPkgV3, "账号输入页面V3", FixMode::Center); }
+void AccountInputDialogV3::OnInit() {
+  SetContentWith(XRedeemHelper::redeemPkgV3, "账号输入页面V3", FixMode::Center);
+}
 
 void AccountInputDialogV3::OnEnter() {
   if (IsPartnerGame(curSelectGame)) {
@@ -38,7 +40,9 @@ void AccountInputDialogV3::InitTouchListener() {
   });
 }
 
-void AccountInputDialogV3::UpdateSubmitBtn() { Child("btnSubmit").SetGrayed(!AccountNameFrom(inputText().GetText())); }
+void AccountInputDialogV3::UpdateSubmitBtn() {
+  Child("btnSubmit").SetGrayed(!AccountNameFrom(inputText().GetText()));
+}
 
 void AccountInputDialogV3::Submit() {
   const auto account = AccountNameFrom(inputText().GetText());

@@ -2,8 +2,8 @@
 
 #include "redeem/account/account_name.h"
 #include "redeem/account/success_dialog.h"
-#include "redeem/presenter/redeem_presenter.h"
 #include "redeem/chips/chip_presenter.h"
+#include "redeem/presenter/redeem_presenter.h"
 #include "services/tips/big_tips.h"
 
 namespace plummet {
@@ -50,7 +50,8 @@ void XRedeemInputDialog::Submit() {
 }
 
 ResultCode XRedeemInputDialog::PlaceOrder(const std::string& account) {
-  if (outType == GameOutType::Skin) return SkinChipPresenter::Instance().RedeemSkin(gameType, redeemId, account);
+  if (outType == GameOutType::Skin)
+    return SkinChipPresenter::Instance().RedeemSkin(gameType, redeemId, account);
   return XRedeemPresenter::Instance().DoRedeem(redeemId, gameType, account);
 }
 

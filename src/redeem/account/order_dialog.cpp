@@ -6,7 +6,8 @@
 namespace plummet {
 
 void VersionedDialog::SetVersionedContent(std::string_view stem) {
-  SetContentWith(XRedeemHelper::PagePackage(), fmt::format("{}V{}", stem, XRedeemHelper::PageVersion()), FixMode::Center);
+  SetContentWith(XRedeemHelper::PagePackage(), fmt::format("{}V{}", stem, XRedeemHelper::PageVersion()),
+                 FixMode::Center);
 }
 
 void VersionedDialog::OnOptionalButton(const std::string& button, const std::function<void()>& callback) {
@@ -21,6 +22,8 @@ void OrderDialog::InitData(RedeemGameType game, GameOutType type, int id) {
   redeemId = id;
 }
 
-void OrderDialog::ShowGame() { RedeemInitMgr::ShowFramedGameIcon(Child<ui::Panel>("gameTypeIcon"), gameType); }
+void OrderDialog::ShowGame() {
+  RedeemInitMgr::ShowFramedGameIcon(Child<ui::Panel>("gameTypeIcon"), gameType);
+}
 
 }  // namespace plummet

@@ -13,7 +13,9 @@ class VersionedDialog : public SDialog {
   void SetVersionedContent(std::string_view stem);
   // A layout may have the button at its top, inside "node", in both places or not at all.
   void OnOptionalButton(const std::string& button, const std::function<void()>& callback);
-  void CloseOn(const std::string& button) { OnOptionalButton(button, [this] { Close(); }); }
+  void CloseOn(const std::string& button) {
+    OnOptionalButton(button, [this] { Close(); });
+  }
 };
 
 // One of those that is about one order.

@@ -7,10 +7,10 @@ namespace plummet {
 
 void XRedeemSuccessDialog::OnEnter() {
   if (outType == GameOutType::Skin) {
- SkinChipEventTrack::ShowSuccess(gameType);
-} else {
- RedeemEventTrack::ShowRedeemOk(gameType, outType);
-}
+    SkinChipEventTrack::ShowSuccess(gameType);
+  } else {
+    RedeemEventTrack::ShowRedeemOk(gameType, outType);
+  }
   ShowGame();
   CloseOn("btnClose");
   CloseOn("btnOk");

@@ -37,7 +37,8 @@ void UserInfoEditBox::Init() {
 void UserInfoEditBox::UpdateUi() {
   mainGame = Redeem().firstSelectGame();
   RedeemInitMgr::ShowFramedGameIcon(Get<ui::Panel>("gameTypeIcon"), mainGame);
-  if (IsPartnerGame(mainGame)) LanguageMgr::SetText(Get("gameName"), Redeem().GetGameShowEntry(mainGame).gameName);
+  if (IsPartnerGame(mainGame))
+    LanguageMgr::SetText(Get("gameName"), Redeem().GetGameShowEntry(mainGame).gameName);
 
   // As a variable, the name is shown letter for letter and never taken for a language key.
   const std::string name = Redeem().GetUserName(mainGame);
@@ -47,7 +48,9 @@ void UserInfoEditBox::UpdateUi() {
   UpdateSubmitBtn();
 }
 
-void UserInfoEditBox::RefreshHead() { Get("headbtn.icon").SetIcon(XRedeemUtlis::AvatarUrl(Redeem().GetHeadID(), Redeem().firstSelectGame())); }
+void UserInfoEditBox::RefreshHead() {
+  Get("headbtn.icon").SetIcon(XRedeemUtlis::AvatarUrl(Redeem().GetHeadID(), Redeem().firstSelectGame()));
+}
 
 void UserInfoEditBox::UpdateSubmitBtn() { Get("btnSubmit").SetGrayed(!IsMatch(inputText().GetText())); }
 

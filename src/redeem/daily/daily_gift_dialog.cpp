@@ -21,7 +21,9 @@ XRedeemPresenter& Redeem() { return XRedeemPresenter::Instance(); }
 
 }  // namespace
 
-void DailyRewardDialogV3::OnInit() { SetContentWith(XRedeemHelper::redeemPkgV3, "每日奖励弹窗V3", FixMode::Center); }
+void DailyRewardDialogV3::OnInit() {
+  SetContentWith(XRedeemHelper::redeemPkgV3, "每日奖励弹窗V3", FixMode::Center);
+}
 
 void DailyRewardDialogV3::OnEnter() {
   reward = Redeem().GetDailyRewardDiamondV3();
@@ -37,7 +39,9 @@ void DailyRewardDialogV3::OnEnter() {
   RedeemEventTrack::OnDailyDiamondDialogShow();
 }
 
-int64_t DailyRewardDialogV3::Balance() const { return IsGold() ? XRedeemRewardUtil::goldAtom() : XRedeemRewardUtil::diamondAtom(); }
+int64_t DailyRewardDialogV3::Balance() const {
+  return IsGold() ? XRedeemRewardUtil::goldAtom() : XRedeemRewardUtil::diamondAtom();
+}
 
 void DailyRewardDialogV3::Claim() {
   RedeemEventTrack::ClickDailyDiamondClaim();
@@ -54,7 +58,8 @@ void DailyRewardDialogV3::Claim() {
   if (auto* page = SDialogManager::GetDialog<XRedeemDialogV3>()) {
     FlyToCounter(page->Child<ui::Panel>(IsGold() ? "goldLabel" : "diamondLabel"), balanceBefore);
   }
-  tw::RunTween(STopUILayer::instance(), tw::Callback(kTopBarHeldSeconds, [] { XRedeemDialogV3::stopUpdateReward(false); }));
+  tw::RunTween(STopUILayer::instance(),
+               tw::Callback(kTopBarHeldSeconds, [] { XRedeemDialogV3::stopUpdateReward(false); }));
   Close();
 }
 
@@ -66,7 +71,8 @@ void DailyRewardDialogV3::FlyToCounter(ui::Panel& counter, int64_t balanceBefore
                            .start = SUIExtend::ConvertToTargetXY(Child("icon"), top),
                            .width = counter.Get("icon").Width()},
                           kFlyingIcons);
-  const auto roll = [text = Handle(counter.Get("title")), balanceBefore, balance = Balance(), isGold = IsGold()] {
+  const auto roll = [text = Handle(counter.Get("title")), balanceBefore, balance = Balance(),
+                     isGold = IsGold()] {
     RunTextUtil::RunAtomNumber(text, balanceBefore, balance, isGold, "", "", kRollSeconds);
   };
   tw::RunTween(top, tw::Callback(kSecondsUntilRoll, roll));

@@ -4,7 +4,8 @@
 
 namespace plummet {
 
-void RunTextUtil::RunAtomNumber(Handle<ui::Widget> node, int64_t from, int64_t to, bool isGold, const std::string& prefix, const std::string& suffix, float duration) {
+void RunTextUtil::RunAtomNumber(Handle<ui::Widget> node, int64_t from, int64_t to, bool isGold,
+                                const std::string& prefix, const std::string& suffix, float duration) {
   if (!node) return;
   // Gold rolls in whole coins; the diamonds' number mode takes atoms.
   const int64_t step = isGold ? kAtomsPerUnit : 1;

@@ -3,15 +3,15 @@
 #include "framework/app/dialogs/dialog_manager.h"
 #include "framework/app/ui/ui_extend.h"
 #include "platform/ui/widgets/loader.h"
+#include "redeem/guide/guide_dialog.h"
 #include "redeem/guide/guide_ids.h"
+#include "redeem/guide/welcome_gift_dialog.h"
 #include "redeem/needs.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/redeem_helper.h"
-#include "redeem/tracking.h"
-#include "redeem/guide/guide_dialog.h"
-#include "redeem/guide/welcome_gift_dialog.h"
 #include "redeem/selection/games_dialog.h"
 #include "redeem/selection/main_game_dialog.h"
+#include "redeem/tracking.h"
 #include "services/config/core_data_presenter.h"
 
 namespace plummet {

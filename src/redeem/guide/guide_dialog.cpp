@@ -60,7 +60,8 @@ void RedeemGuideDialog::DoHideAnimation() {
 
 void RedeemGuideDialog::OnEnter() {
   overlay().Hide();
-  const bool isScreenOpening = IsOneOf(initGuideId, Step::gid2001, Step::gid2002, Step::gidV3_3002, Step::gidV3_3003, Step::gidV3_3004);
+  const bool isScreenOpening = IsOneOf(initGuideId, Step::gid2001, Step::gid2002, Step::gidV3_3002,
+                                       Step::gidV3_3003, Step::gidV3_3004);
   if (!isScreenOpening) return ShowGuide(initGuideId);
   tw::RunTween(*this, tw::Callback(kSettleSeconds, [this] { ShowGuide(initGuideId); }));
 }
@@ -111,7 +112,8 @@ void RedeemGuideDialog::ClickToNextGuide() {
   const int step = step_;
   RedeemEventTrack::ClickGuide(step);
   // Version 3 counts these two steps only when its first gift has been taken.
-  if (!IsVersion3() || !IsOneOf(step, Step::gid1001, Step::gidV3_3003)) XRedeemPresenter::Instance().guideId(Step::GetNextGuideId(step));
+  if (!IsVersion3() || !IsOneOf(step, Step::gid1001, Step::gidV3_3003))
+    XRedeemPresenter::Instance().guideId(Step::GetNextGuideId(step));
 
   const bool opensAScreen = IsOneOf(step, Step::gid1001, Step::gidV3_3002, Step::gid2005, Step::gidV3_3006);
   const bool isLast = IsOneOf(step, Step::gid2007, Step::gidV3_3008);

@@ -17,7 +17,8 @@ constexpr float kTipsGapUnderHand = 200;
 }  // namespace
 
 void GuideOverlay::Hide() {
-  for (const char* part : {"maskLayer", "maskLayer.maskSprite", "finger", "tips"}) Get(part).SetVisible(false);
+  for (const char* part : {"maskLayer", "maskLayer.maskSprite", "finger", "tips"})
+    Get(part).SetVisible(false);
 }
 
 void GuideOverlay::Dim() {
@@ -60,7 +61,8 @@ Vec2 GuideOverlay::TipsCorner(int step, const Rect& lit) const {
   corner.x = std::max(corner.x, 0.0f);
 
   if (step == Step::gid1001) return {100, bottom + kTipsGapUnderHand};
-  if (step == Step::gid2001 && XRedeemHelper::PageVersion() == 2) return lit.position + Vec2(lit.size.x + 30, 400);
+  if (step == Step::gid2001 && XRedeemHelper::PageVersion() == 2)
+    return lit.position + Vec2(lit.size.x + 30, 400);
   if (step == Step::gid2001 || step == Step::gid2002) return {corner.x, bottom + 100};
   if (corner.y < 0) corner.y = bottom + kTipsGapUnderHand;
   return corner;

@@ -9,7 +9,9 @@
 
 namespace plummet {
 
-void RedeemGuideRewardDialogs::OnInit() { SetContentWith(XRedeemHelper::commonPkg, "兑换新手奖励页面", FixMode::Center); }
+void RedeemGuideRewardDialogs::OnInit() {
+  SetContentWith(XRedeemHelper::commonPkg, "兑换新手奖励页面", FixMode::Center);
+}
 
 void RedeemGuideRewardDialogs::OnEnter() {
   rewardDiamond = XRedeemPresenter::Instance().redeemConfig().guideReward;

@@ -50,7 +50,8 @@ void RunTextComp::UpdateText() {
 }
 
 std::string RunTextComp::GetRandomAccountStr() {
-  std::string account(1, static_cast<char>(RandomUtil::sign() > 0 ? RandomUtil::FromTo('A', 'Z') : RandomUtil::FromTo('0', '9')));
+  std::string account(1, static_cast<char>(RandomUtil::sign() > 0 ? RandomUtil::FromTo('A', 'Z')
+                                                                  : RandomUtil::FromTo('0', '9')));
   for (int stars = 0; stars < RandomUtil::FromTo(3, 10); ++stars) account += '*';
   return account;
 }

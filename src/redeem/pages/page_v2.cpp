@@ -14,11 +14,14 @@ void XRedeemDialogV2::OnInit() {
 
 void XRedeemDialogV2::OnEnter() {
   Child<RunTextComp>("bottomText").Init(RunTextComp::fromId_Redeem);
-  GameSelectItemV2::FillList(Child<ui::List>("gameList"), this, [this](const auto& entry) { OnSwitchGameTab(entry); });
+  GameSelectItemV2::FillList(Child<ui::List>("gameList"), this,
+                             [this](const auto& entry) { OnSwitchGameTab(entry); });
   InitTopRewardUi();
   StartGuide(PendingGuideStep(), "guide2");
 }
 
-void XRedeemDialogV2::OnSwitchGameTab(const GameShowEntry& gameEntry) { ShowItems<XRedeemItemV2>("itemList", gameEntry.gameType); }
+void XRedeemDialogV2::OnSwitchGameTab(const GameShowEntry& gameEntry) {
+  ShowItems<XRedeemItemV2>("itemList", gameEntry.gameType);
+}
 
 }  // namespace plummet

@@ -57,7 +57,9 @@ void RedeemItem::ShowCoins() {
   Get("iconBig").SetIcon(XRedeemHelper::GetGameCoinIconBig(gameType));
 }
 
-void RedeemItem::ShowReward(ui::Widget& text) const { text.SetText("+" + std::to_string(redeemEntry.GetRewardValWithGameID(gameType))); }
+void RedeemItem::ShowReward(ui::Widget& text) const {
+  text.SetText("+" + std::to_string(redeemEntry.GetRewardValWithGameID(gameType)));
+}
 
 void RedeemItem::ShowProgress(ui::ProgressBar& bar, ui::Text& title) const {
   title.SetVariable("count", redeemEntry.curStr).SetVariable("maxCount", redeemEntry.targetStr);
@@ -103,7 +105,8 @@ void XRedeemItemV3::Draw() {
 }
 
 void XRedeemItemV3::UpdateDescText() {
-  for (const char* text : {"goldText", "diamondText", "taskText"}) Get<ui::Text>(text).SetVariable("count", redeemEntry.targetStr);
+  for (const char* text : {"goldText", "diamondText", "taskText"})
+    Get<ui::Text>(text).SetVariable("count", redeemEntry.targetStr);
 }
 
 }  // namespace plummet

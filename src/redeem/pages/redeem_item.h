@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/widgets/text.h"
 #include "platform/ui/widgets/progress_bar.h"
+#include "platform/ui/widgets/text.h"
 #include "redeem/presenter/show_entries.h"
 
 namespace plummet {

@@ -43,7 +43,8 @@ void RedeemPage::UpdateTopRewardUi() {
 
 std::vector<RedeemShowEntry> RedeemPage::ShownEntries() {
   std::vector<RedeemShowEntry> entries = XRedeemPresenter::Instance().GetRedeemShowList();
-  if (XRedeemAbUtil::openTaskRedeem()) std::erase_if(entries, [](const auto& entry) { return entry.index > kLastIndexWithTasks; });
+  if (XRedeemAbUtil::openTaskRedeem())
+    std::erase_if(entries, [](const auto& entry) { return entry.index > kLastIndexWithTasks; });
   return entries;
 }
 
@@ -64,6 +65,8 @@ void RedeemPage::StartGuide(int step, std::string_view marker) {
   tw::RunTween(*this, tw::Callback(RedeemGuideDialog::kSettleSeconds, [this] { AllowLeaving(isOpen()); }));
 }
 
-void RedeemPage::AllowLeaving(bool allowed) { Child("btnBack").touchable = Child(ruleButton()).touchable = allowed; }
+void RedeemPage::AllowLeaving(bool allowed) {
+  Child("btnBack").touchable = Child(ruleButton()).touchable = allowed;
+}
 
 }  // namespace plummet

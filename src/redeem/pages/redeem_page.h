@@ -23,7 +23,8 @@ class RedeemPage : public SDialog {
   void ShowItems(std::string_view listName, RedeemGameType game) {
     auto& list = Child<ui::Panel>(listName);
     list.DisposeChildren();
-    for (const auto& entry : ShownEntries()) SUIExtend::AddChildWithURLAs<Item>(list, Item::ITEMURL).Init(game, entry);
+    for (const auto& entry : ShownEntries())
+      SUIExtend::AddChildWithURLAs<Item>(list, Item::ITEMURL).Init(game, entry);
   }
 
   // For versions 1 and 2: the step at which their guide goes on, or 0.

@@ -7,11 +7,14 @@
 
 namespace plummet {
 
-void SelectHeadDialogV3::OnInit() { SetContentWith(XRedeemHelper::redeemPkgV3, "头像选择页面V3", FixMode::Center); }
+void SelectHeadDialogV3::OnInit() {
+  SetContentWith(XRedeemHelper::redeemPkgV3, "头像选择页面V3", FixMode::Center);
+}
 
 void SelectHeadDialogV3::OnEnter() {
   for (int id = 0; id < XRedeemUtlis::kAvatarCount; ++id) {
-    auto& item = SUIExtend::AddChildWithURLAs<HeadItem>(Child<ui::Panel>("list"), "ui://XRedeemV3/avatar_choice");
+    auto& item =
+        SUIExtend::AddChildWithURLAs<HeadItem>(Child<ui::Panel>("list"), "ui://XRedeemV3/avatar_choice");
     item.name = "avatar_" + std::to_string(id);
     item.SetIcon(XRedeemUtlis::AvatarUrl(id, XRedeemPresenter::Instance().firstSelectGame()));
     item.OnClick(this, [this, id] { Highlight(id); });

@@ -7,7 +7,8 @@
 
 namespace plummet {
 
-void GameSelectItemV2::FillList(ui::List& list, Owner owner, const std::function<void(const GameShowEntry&)>& onChosen) {
+void GameSelectItemV2::FillList(ui::List& list, Owner owner,
+                                const std::function<void(const GameShowEntry&)>& onChosen) {
   const std::vector<GameShowEntry> games = XRedeemPresenter::Instance().GetGameShowList();
   for (const GameShowEntry& entry : games) {
     auto& tab = SUIExtend::AddChildWithURLAs<GameSelectItemV2>(list, ITEMURL);

@@ -12,7 +12,8 @@ class GameSelectItemV2 : public ui::Button {
   static constexpr const char* ITEMURL = "ui://XRedeemV2/游戏选择item";
 
   // Gives the list a tab for each game, and chooses the first.
-  static void FillList(ui::List& list, Owner owner, const std::function<void(const GameShowEntry&)>& onChosen);
+  static void FillList(ui::List& list, Owner owner,
+                       const std::function<void(const GameShowEntry&)>& onChosen);
 
   void Init(const GameShowEntry& entry);
 };

@@ -31,7 +31,9 @@ XRedeemPresenter& Redeem() { return XRedeemPresenter::Instance(); }
 
 bool RedeemSelectGameDialog::isSelectFirst() { return !Redeem().HasSelectGame(); }
 
-void RedeemSelectGameDialog::OnInit() { SetContentWith(XRedeemHelper::commonPkg, "选择游戏页面", FixMode::Center); }
+void RedeemSelectGameDialog::OnInit() {
+  SetContentWith(XRedeemHelper::commonPkg, "选择游戏页面", FixMode::Center);
+}
 
 void RedeemSelectGameDialog::OnEnter() {
   const std::vector<GameShowEntry> games = Redeem().GetSelectableGames();
@@ -60,10 +62,13 @@ void RedeemSelectGameDialog::FitBackground(int gameCount) {
   Child("bg").SetHeight(gameCount > kGamesInTwoRows ? kThreeRowHeight : kTwoRowHeight);
 }
 
-Vec2 RedeemSelectGameDialog::PlaceOf(const std::string& marker) const { return SUIExtend::ConvertToTargetXY(Child(marker), Child("tabBox")); }
+Vec2 RedeemSelectGameDialog::PlaceOf(const std::string& marker) const {
+  return SUIExtend::ConvertToTargetXY(Child(marker), Child("tabBox"));
+}
 
 void RedeemSelectGameDialog::AddTab(const GameShowEntry& entry) {
-  auto& button = Child<ui::Panel>("tabBox").Add(ui::Packages::Create<ui::Button>(XRedeemHelper::commonPkg, "选择游戏按钮"));
+  auto& button = Child<ui::Panel>("tabBox").Add(
+      ui::Packages::Create<ui::Button>(XRedeemHelper::commonPkg, "选择游戏按钮"));
   tabList.push_back({button, entry.gameType});
   RedeemInitMgr::ShowFramedGameIcon(button, entry.gameType);
   button.name = "game_" + NameOf(entry.gameType);
@@ -91,7 +96,8 @@ void RedeemSelectGameDialog::Pick(Game game) {
 
 void RedeemSelectGameDialog::UpdateSelection() {
   for (const auto& [button, game] : tabList) {
-    const bool isPicked = isSelectFirst() ? game == firstSelectGame : std::ranges::count(selectGameList, game) > 0;
+    const bool isPicked =
+        isSelectFirst() ? game == firstSelectGame : std::ranges::count(selectGameList, game) > 0;
     button->SetSelected(isPicked || Redeem().HasSelectGame(game));
   }
   const bool canSubmit = !isSelectFirst() || firstSelectGame != Game::None;

@@ -24,7 +24,9 @@ void SelectGameDialogV3::InitData(RedeemGameType mainGame) {
   if (IsPartnerGame(mainGame)) curSelectGame = mainGame;
 }
 
-void SelectGameDialogV3::OnInit() { SetContentWith(XRedeemHelper::redeemPkgV3, "选择游戏页面V3", FixMode::Center); }
+void SelectGameDialogV3::OnInit() {
+  SetContentWith(XRedeemHelper::redeemPkgV3, "选择游戏页面V3", FixMode::Center);
+}
 
 void SelectGameDialogV3::OnEnter() {
   SelectPage("isReselect", isReselect ? "yes" : "no");
@@ -47,7 +49,8 @@ void SelectGameDialogV3::InitTouchListener() {
 }
 
 void SelectGameDialogV3::AddGame(const GameShowEntry& entry) {
-  auto& button = Child<ui::List>("list").Add(ui::Packages::Create<ui::Panel>(XRedeemHelper::redeemPkgV3, "选择游戏按钮V3"));
+  auto& button = Child<ui::List>("list").Add(
+      ui::Packages::Create<ui::Panel>(XRedeemHelper::redeemPkgV3, "选择游戏按钮V3"));
   button.name = "game_" + NameOf(entry.gameType);
   button.SetText(entry.gameName);
   button.Get("iLabel").SetIcon(RedeemInitMgr::GetGameIcon(entry.gameType));
@@ -58,7 +61,8 @@ void SelectGameDialogV3::AddGame(const GameShowEntry& entry) {
 
 void SelectGameDialogV3::Choose(RedeemGameType chosen) {
   curSelectGame = chosen;
-  for (const auto& [game, button] : gameBtns) button->GetController("select").Select(game == chosen ? "yes" : "no");
+  for (const auto& [game, button] : gameBtns)
+    button->GetController("select").Select(game == chosen ? "yes" : "no");
   const bool canConfirm = chosen != RedeemGameType::Error;
   Child("btnConfirm").SetGrayed(!canConfirm);
   Child("btnConfirm").touchable = canConfirm;

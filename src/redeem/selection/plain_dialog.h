@@ -8,7 +8,9 @@ namespace plummet {
 // A dialog that appears without any animation, and takes touches half a second later.
 class RedeemsUIDialog : public SDialog {
  protected:
-  void DoShowAnimation() override { tw::RunTween(*this, tw::Callback(0.5f, [this] { OnShowAnimationFinish(); })); }
+  void DoShowAnimation() override {
+    tw::RunTween(*this, tw::Callback(0.5f, [this] { OnShowAnimationFinish(); }));
+  }
 };
 
 }  // namespace plummet

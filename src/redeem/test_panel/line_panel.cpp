@@ -16,7 +16,9 @@ ui::Panel& TestLinePanel::AddRow(std::string_view item, const std::string& title
 
 void TestLinePanel::AddLine(const std::string& title) { AddRow("测试分类", title); }
 
-void TestLinePanel::AddLine(Line value, const std::string& key) { lines.push_back({key, value, {}, AddRow("测试分类", value())}); }
+void TestLinePanel::AddLine(Line value, const std::string& key) {
+  lines.push_back({key, value, {}, AddRow("测试分类", value())});
+}
 
 void TestLinePanel::ShowOtherInfo(const std::string& key, Line other) {
   for (LineEntry& line : lines) {
@@ -26,7 +28,8 @@ void TestLinePanel::ShowOtherInfo(const std::string& key, Line other) {
 
 void TestLinePanel::OnUpdate() {
   if (!isOpen()) return;
-  for (const LineEntry& line : lines) line.lable->SetText(line.func() + (line.other ? "\n" + line.other() : ""));
+  for (const LineEntry& line : lines)
+    line.lable->SetText(line.func() + (line.other ? "\n" + line.other() : ""));
 }
 
 void TestLinePanel::AddTestBtn(const std::string& title, std::function<void()> callback, bool autoClose) {

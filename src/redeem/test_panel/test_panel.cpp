@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "redeem/chips/chip_presenter.h"
 #include "framework/app/saves/stored_text.h"
 #include "platform/core/application.h"
 #include "platform/storage/preferences.h"
+#include "redeem/chips/chip_presenter.h"
 #include "redeem/config/amounts.h"
 #include "redeem/guide/entry_button.h"
 #include "redeem/presenter/redeem_presenter.h"
@@ -36,7 +36,9 @@ std::optional<Number> NumberIn(const ui::Input& input) {
   return number;
 }
 
-int64_t BalanceOf(GameOutType type) { return type == GameOutType::Gold ? Amounts::goldAtom() : Amounts::diamondAtom(); }
+int64_t BalanceOf(GameOutType type) {
+  return type == GameOutType::Gold ? Amounts::goldAtom() : Amounts::diamondAtom();
+}
 
 void Credit(GameOutType type, int64_t atoms) {
   Amounts::AddRewardAtom(type, atoms, false);
@@ -107,18 +109,22 @@ void XRedeemTestModeDialog::AddBalance(GameOutType type, const std::string& name
   const auto describe = [=] {
     XRedeemConfigAdapterBase& game = XRedeemHelper::configAdapter();
     const bool isGold = type == GameOutType::Gold;
-    return fmt::format("{}:{}, 万分比:{}", name, isGold ? Amounts::goldStr() : Amounts::diamondStr(), isGold ? game.goldProgress() : game.diamondProgress());
+    return fmt::format("{}:{}, 万分比:{}", name, isGold ? Amounts::goldStr() : Amounts::diamondStr(),
+                       isGold ? game.goldProgress() : game.diamondProgress());
   };
   AddLine(describe, "");
   for (const float units : {0.05f, 0.5f, 10.f, 50.f, 100.f, 500.f, 1e3f, 1e4f, 1e5f, 1e6f}) {
-    const std::string amount = type == GameOutType::Gold ? Amounts::ToThousandDecimalsString(units) : fmt::format("{}", units);
-    AddTestBtn(fmt::format("+{}: {}", name, amount), [=] { Credit(type, static_cast<int64_t>(units * 10000.f)); });
+    const std::string amount =
+        type == GameOutType::Gold ? Amounts::ToThousandDecimalsString(units) : fmt::format("{}", units);
+    AddTestBtn(fmt::format("+{}: {}", name, amount),
+               [=] { Credit(type, static_cast<int64_t>(units * 10000.f)); });
   }
   AddTestBtn(name + "清零", [type] { Credit(type, -BalanceOf(type)); });
 
   ui::Input& input = AddTestInput("输入" + name + "=");
   const auto setBalance = [&input, type] {
-    if (const auto units = NumberIn<double>(input)) Credit(type, Amounts::ToAtomUnit(*units) - BalanceOf(type));
+    if (const auto units = NumberIn<double>(input))
+      Credit(type, Amounts::ToAtomUnit(*units) - BalanceOf(type));
     input.SetText("");
   };
   input.On(ui::Event::Submit, input, setBalance);
@@ -137,18 +143,23 @@ void XRedeemTestModeDialog::AddRedeemTools() {
     Single<TestButtons>().areHidden = true;
     SDialogManager::CloseAllDialog();
   });
-  AddTestBtn("每日钻石重置", [] { Redeem().hasGetDailyDiamond(false); }, kAndClose);
+  AddTestBtn(
+      "每日钻石重置", [] { Redeem().hasGetDailyDiamond(false); }, kAndClose);
 }
 
 void XRedeemTestModeDialog::AddChipTools() {
   AddLine("===========皮肤碎片===========");
   for (const int percent : {50, 90, 99, 100}) {
-    const auto fill = [percent] { SkinChipPresenter::Instance().test_SetRewardChipProgressAll(percent / 100.0f); };
+    const auto fill = [percent] {
+      SkinChipPresenter::Instance().test_SetRewardChipProgressAll(percent / 100.0f);
+    };
     AddTestBtn(fmt::format("碎片={}%", percent), fill, kAndClose);
   }
-  AddTestBtn("清除皮肤数据", [] { SkinChipPresenter::Instance().test_ClearData(); }, kAndClose);
+  AddTestBtn(
+      "清除皮肤数据", [] { SkinChipPresenter::Instance().test_ClearData(); }, kAndClose);
   for (const int seconds : {240, 60, 10}) {
-    AddTestBtn(fmt::format("减少冷却{}", seconds), [seconds] { SkinChipPresenter::Instance().test_allCoolingTime(seconds); });
+    AddTestBtn(fmt::format("减少冷却{}", seconds),
+               [seconds] { SkinChipPresenter::Instance().test_allCoolingTime(seconds); });
   }
 }
 
@@ -156,7 +167,8 @@ void XRedeemTestModeDialog::AddGameLists() {
   AddLine("=========== 选择游戏 ===========");
   const Handle input = AddTestInput("输入游戏列表 1,2,3,4");
   AddTestBtn("确定输入", [input] {
-    for (const char* key : {"choose_games", "choose_games_v3"}) GameAbData::SetTestValue(key, input->GetText());
+    for (const char* key : {"choose_games", "choose_games_v3"})
+      GameAbData::SetTestValue(key, input->GetText());
     BigTips::ShowTips("确定后 => 打开选择页面");
   });
   std::string games = "1,2";
