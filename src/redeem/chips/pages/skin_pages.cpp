@@ -1,0 +1,106 @@
+#include "redeem/chips/pages/skin_pages.h"
+
+#include "platform/ui/packages.h"
+#include "redeem/account/user_box.h"
+#include "redeem/chips/pages/skin_item.h"
+#include "redeem/guide/entry_button.h"
+#include "redeem/pages/broadcast_line.h"
+#include "redeem/pages/object_pool.h"
+#include "redeem/presenter/redeem_presenter.h"
+#include "redeem/redeem_helper.h"
+#include "redeem/selection/game_tab.h"
+
+namespace plummet {
+namespace {
+
+constexpr int kPreloadedItems = 15;
+
+std::string ListName(int tab) { return fmt::format("game_list_{}", tab); }
+
+}  // namespace
+
+void SkinPage::ShowRoles(std::string_view listName, RedeemGameType game) {
+  auto& list = Child<ui::List>(listName);
+  list.DisposeChildren();
+  for (const SkinChipShowEntry& role : SkinChipPresenter::Instance().GetSkinChipShowList(game))
+    list.Add(NewItem()).Init(role);
+  list.ScrollTo(Vec2(0));
+}
+
+void SkinChipDialog::Preload() {
+  ui::Packages::Register<SkinChipItem>(SkinChipItem::UI_URL);
+  XRedeemObjPool::instance().PreloadObject(SkinChipItem::UI_URL, kPreloadedItems);
+}
+
+void SkinChipDialog::OnInit() {
+  ui::Packages::Register<SkinChipItem>(SkinChipItem::UI_URL);
+  SetContentWith(XRedeemHelper::skinPkg, "皮肤碎片-首页", FixMode::Full);
+}
+
+void SkinChipDialog::OnEnter() {
+  games_ = SkinChipPresenter::Instance().AllGameTypes();
+  for (int index = 0; index < std::ssize(games_); ++index) {
+    AddGameTab("topList", ui::Packages::Url(XRedeemHelper::skinPkg, "皮肤兑换厂家-item"), games_[index])
+        .OnClick(this, [this, index] { SelectTab(index); });
+    ShowRoles(ListName(index), games_[index]);
+  }
+  SelectTab(XRedeemData::kMainGame);
+  SkinChipPresenter::Instance().guideId(1);
+}
+
+SkinItem& SkinChipDialog::NewItem() const {
+  return *Handle(dynamic_cast<SkinItem*>(XRedeemObjPool::instance().GetObject(SkinChipItem::UI_URL)));
+}
+
+void SkinChipDialog::SelectTab(int index) {
+  SelectPage("tabGame", fmt::format("game_{}", index));
+  LightGameTab("topList", index);
+  Child("banner").SetIcon(RedeemInitMgr::GetSkinBannerIcon(games_.at(index)));
+}
+
+void SkinChipDialog::OnExit() {
+  for (int index = 0; index < std::ssize(games_); ++index) {
+    for (ui::Widget* item : Child<ui::List>(ListName(index)).Children())
+      XRedeemObjPool::instance().ReturnObject(item);
+  }
+}
+
+void SkinChipDialogV2::OnInit() {
+  ui::Packages::Register<RunTextComp>(RunTextComp::kUrl);
+  SetContentWith(XRedeemHelper::redeemPkgV2, "皮肤首页V2", FixMode::Full);
+}
+
+void SkinChipDialogV2::OnEnter() {
+  Child<RunTextComp>("bottomText").Init(RunTextComp::fromId_Skin);
+  GameSelectItemV2::FillList(Child<ui::List>("gameList"), this,
+                             [this](const GameShowEntry& game) { ShowRoles("itemList", game.gameType); });
+}
+
+SkinItem& SkinChipDialogV2::NewItem() const {
+  return ui::Packages::CreateAs<SkinChipItemV2>(SkinChipItemV2::ITEMURL);
+}
+
+void SkinChipDialogV3::OnInit() {
+  ui::Packages::Register<UserInfoEditBox>(UserInfoEditBox::kUrl);
+  SetContentWith(XRedeemHelper::redeemPkgV3, "皮肤首页V3", FixMode::Full);
+}
+
+void SkinChipDialogV3::OnEnter() {
+  Child<UserInfoEditBox>("userBox").Init();
+  ShowMainGame();
+  auto& events = XRedeemPresenter::Instance().listener;
+  events.OnMainGameChanged(this, [this] { ShowMainGame(); });
+  events.ChangeHead(this, [this] { Child<UserInfoEditBox>("userBox").RefreshHead(); });
+}
+
+SkinItem& SkinChipDialogV3::NewItem() const {
+  return ui::Packages::CreateAs<SkinChipItemV3>(SkinChipItemV3::ITEMURL);
+}
+
+void SkinChipDialogV3::ShowMainGame() {
+  Child<UserInfoEditBox>("userBox").RefreshHead();
+  const RedeemGameType game = XRedeemPresenter::Instance().GetGameList().at(0);
+  if (std::exchange(mainGame, game) != game) ShowRoles("list", game);
+}
+
+}  // namespace plummet
