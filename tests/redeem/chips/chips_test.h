@@ -22,7 +22,7 @@ class Chips : public Play {
 
   static SkinChipPresenter& chips() { return SkinChipPresenter::Instance(); }
   static int64_t Held(RedeemGameType game, int id) { return chips().GetCurRewardChipData(game, id).curCount; }
-  static void Hold(RedeemGameType game, int id, int64_t atoms) {
+  static void SetHeld(RedeemGameType game, int id, int64_t atoms) {
     chips().AddRewardChipCount(game, id, atoms - Held(game, id), SkinFromId::game_fullAd);
   }
 };

@@ -32,7 +32,7 @@ TEST_F(Chips, ARoleStopsOfferingVideosJustBeforeItIsFull) {
                {999999, 9999, 0, true},  {1000000, 10000, 1, true}, {2500000, 25000, 2, true}};
   for (const auto& [atoms, progress, skins, isClaimLimit] : cases) {
     SCOPED_TRACE(atoms);
-    Hold(FF, kKing, atoms);
+    SetHeld(FF, kKing, atoms);
     EXPECT_EQ(chips().GetCurProgress(FF, kKing), progress);
     EXPECT_EQ(chips().GetSkinChipShowEntry(FF, kKing).progress, skins);
     EXPECT_EQ(chips().GetSkinChipShowEntry(FF, kKing).isClaimLimit, isClaimLimit);
@@ -52,7 +52,7 @@ TEST_F(Chips, AmountsShrinkWithProgressAndAreDoubledEarlyInLargeGames) {
                {FF, 500200, {10000, 5000, 2000}},
                {FF, kFullKing, {1000}}};
   for (const auto& [game, held, amounts] : cases) {
-    Hold(game, kKing, held);
+    SetHeld(game, kKing, held);
     std::set<int64_t> drawn;
     for (int i = 0; i < kDraws; ++i) drawn.insert(chips().CalcRewardChipCount(game, kKing));
     EXPECT_EQ(drawn, amounts) << held;
@@ -66,10 +66,10 @@ TEST_F(Chips, ARoleIsDrawnLessOftenFromEachStepOn) {
     for (int i = 0; i < kDraws; ++i) count += chips().GetRandomSkinChipRoleMeta(PM)->id == kKing;
     return count;
   };
-  Hold(PM, kKing, 499900);
+  SetHeld(PM, kKing, 499900);
   EXPECT_EQ(chips().GetMaxWeightSkinMeta(PM)->id, kKing);
   EXPECT_GT(kings(), kDraws * 4 / 10);
-  Hold(PM, kKing, 500000);
+  SetHeld(PM, kKing, 500000);
   EXPECT_EQ(chips().GetMaxWeightSkinMeta(PM)->id, 2);
   EXPECT_LT(kings(), kDraws * 3 / 10);
 }
@@ -92,7 +92,7 @@ TEST_F(Chips, RewardsStopWhenEveryRoleIsNearlyFullOrEarningIsOff) {
   LaunchOnVersion(1);
   chips().test_SetRewardChipProgressAll(0.91f);
   EXPECT_TRUE(chips().isSkinChipOff());
-  Hold(PM, kKing, 899000);
+  SetHeld(PM, kKing, 899000);
   EXPECT_FALSE(chips().isSkinChipOff());
   Device(R"({"ab": {"eid": {"game_gold_switch": 2}}})");
   Step(5);
@@ -125,7 +125,7 @@ TEST_F(Chips, AnOldRecordIsTakenOverOnceAndAnUnreadableOneIsLeft) {
 
 TEST_F(Chips, ACreditIsTrackedWithTheNewCount) {
   LaunchOnVersion(3);
-  Hold(FF, 7, 2 * kChip);
+  SetHeld(FF, 7, 2 * kChip);
   TakeTracked();
   chips().AddRewardChipCount(FF, 7, kChip / 2, SkinFromId::skinShop_video);
   EXPECT_THAT(TakeNativeCalls("Track"),
