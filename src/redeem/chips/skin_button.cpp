@@ -4,6 +4,9 @@
 
 #include "platform/ui/packages.h"
 #include "platform/ui/widgets/loader.h"
+#include "redeem/chips/chip_presenter.h"
+#include "redeem/chips/guide_dialog.h"
+#include "redeem/guide/guide_dialog.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/redeem_helper.h"
 #include "services/config/core_data_presenter.h"
@@ -19,12 +22,26 @@ void SkinChipInitMgr::InitSkinChip(ui::Widget& btn, ui::Widget& endNode) {
   SkinChipInitMgr& self = Single<SkinChipInitMgr>();
   self.button_ = btn;
   self.endNode_ = endNode;
+  btn.OnClick(self, OnClick);
 
   const auto redraw = [&self] { self.Redraw(); };
   CoreDataPresenter::Instance().listener.OnAbUpdate(self, redraw);
   XRedeemPresenter::Instance().listener.OnChooseGameChanges(self, redraw);
   XRedeemPresenter::Instance().listener.OnMainGameChanged(self, redraw);
   redraw();
+}
+
+void SkinChipInitMgr::OnClick() {
+  const auto* guide = SDialogManager::GetDialog<RedeemGuideDialog>();
+  if (guide && guide->guideId() == XRedeemGuideId::gid1001) return;
+  if (!CoreDataPresenter::GameAbData().openMoney()) return;
+  XRedeemHelper::configAdapter().Track_ClickSkinChip();
+  XRedeemHelper::OpenSkinDialog();
+}
+
+void SkinChipInitMgr::CheckSkinChipGuide() {
+  const bool isDue = XRedeemHelper::PageVersion() != 3 && SkinChipPresenter::Instance().guideId() == 0;
+  if (isDue && !SDialogManager::hasAnyDialog()) SkinChipGuideDialog::OpenDialog();
 }
 
 void SkinChipInitMgr::Redraw() const {

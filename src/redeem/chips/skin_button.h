@@ -13,7 +13,11 @@ class SkinChipInitMgr : public Tracked {
   // Where the reward dialog's cards fly, unless it is told otherwise.
   static Handle<ui::Widget> EndNode() { return Single<SkinChipInitMgr>().endNode_; }
 
+  // Opens the skin guide, if it is still to be shown and nothing else is open.
+  static void CheckSkinChipGuide();
+
  private:
+  static void OnClick();
   void Redraw() const;
 
   Handle<ui::Widget> button_;

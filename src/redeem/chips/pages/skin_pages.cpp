@@ -13,6 +13,7 @@
 namespace plummet {
 namespace {
 
+constexpr char kTabUrl[] = "ui://XSkinChipV1/皮肤兑换厂家-item";
 constexpr int kPreloadedItems = 15;
 
 std::string ListName(int tab) { return fmt::format("game_list_{}", tab); }
@@ -40,7 +41,7 @@ void SkinChipDialog::OnInit() {
 void SkinChipDialog::OnEnter() {
   games_ = SkinChipPresenter::Instance().AllGameTypes();
   for (int index = 0; index < std::ssize(games_); ++index) {
-    AddGameTab("topList", ui::Packages::Url(XRedeemHelper::skinPkg, "皮肤兑换厂家-item"), games_[index])
+    AddGameTab(Child<ui::Panel>("topList"), kTabUrl, games_[index])
         .OnClick(this, [this, index] { SelectTab(index); });
     ShowRoles(ListName(index), games_[index]);
   }
@@ -54,7 +55,7 @@ SkinItem& SkinChipDialog::NewItem() const {
 
 void SkinChipDialog::SelectTab(int index) {
   SelectPage("tabGame", fmt::format("game_{}", index));
-  LightGameTab("topList", index);
+  LightGameTab(Child<ui::Panel>("topList"), index);
   Child("banner").SetIcon(RedeemInitMgr::GetSkinBannerIcon(games_.at(index)));
 }
 
