@@ -1,6 +1,8 @@
 #include "redeem/redeem_helper.h"
 
 #include "platform/ui/packages.h"
+#include "redeem/chips/chip_tracking.h"
+#include "redeem/chips/pages/skin_pages.h"
 #include "redeem/chips/rewards/reward_group.h"
 #include "redeem/chips/skin_button.h"
 #include "redeem/guide/entry_button.h"
@@ -26,6 +28,14 @@ std::unique_ptr<XRedeemConfigAdapterBase> MakeAdapter() {
 void LoadPackage(const std::string& package) {
   ui::Packages::Add("uibundles/" + package);
   ui::Packages::Warm(package);
+}
+
+template <class V1, class V2, class V3>
+void OpenPlayersVersion() {
+  const int version = XRedeemHelper::PageVersion();
+  if (version == 1) V1::OpenDialog();
+  if (version == 2) V2::OpenDialog();
+  if (version == 3) V3::OpenDialog();
 }
 
 }  // namespace
@@ -56,21 +66,19 @@ void XRedeemHelper::Init(ui::Widget& redeemBtn, ui::Widget& redeemEndNode, ui::W
 void XRedeemHelper::Preload() {
   LoadPackage(commonPkg);
   LoadPackage(PagePackage());
-  if (PageVersion() == 1) LoadPackage(skinPkg);
+  if (PageVersion() != 1) return;
+  LoadPackage(skinPkg);
+  SkinChipDialog::Preload();
 }
 
 void XRedeemHelper::OpenRedeemDialog() {
-  switch (PageVersion()) {
-    case 2:
-      XRedeemDialogV2::OpenDialog();
-      break;
-    case 3:
-      XRedeemDialogV3::OpenDialog();
-      break;
-    default:
-      XRedeemDialog::OpenDialog();
-  }
+  OpenPlayersVersion<XRedeemDialog, XRedeemDialogV2, XRedeemDialogV3>();
   RedeemEventTrack::ShowRedeem();
+}
+
+void XRedeemHelper::OpenSkinDialog() {
+  OpenPlayersVersion<SkinChipDialog, SkinChipDialogV2, SkinChipDialogV3>();
+  SkinChipEventTrack::ShowSkinRedeem();
 }
 
 std::string XRedeemHelper::GetGameCoinIcon(RedeemGameType game) {

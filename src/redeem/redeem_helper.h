@@ -32,6 +32,7 @@ class XRedeemHelper {
   void Init(ui::Widget& redeemBtn, ui::Widget& skinBtn) { Init(redeemBtn, redeemBtn, skinBtn, skinBtn); }
 
   static void OpenRedeemDialog();
+  static void OpenSkinDialog();
 
   static std::string GetGameCoinIcon(RedeemGameType game);
   static std::string GetGameCoinIconBig(RedeemGameType game);

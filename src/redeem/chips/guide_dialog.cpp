@@ -28,10 +28,10 @@ void SkinChipGuideDialog::OnEnter() {
   // Meanwhile the clear modal layer swallows the touches.
   contentPane().SetVisible(false);
   tw::RunTween(*this, tw::Callback(kWaitSeconds, [this] {
-                 const Handle button = SkinChipInitMgr::BtnSkinChip();
-                 // Only that button leads out of the guide.
-                 button && button->IsShown() ? PointAt(*button) : Close();
-               }));
+    const Handle button = SkinChipInitMgr::BtnSkinChip();
+    // Only that button leads out of the guide.
+    button && button->IsShown() ? PointAt(*button) : Close();
+  }));
 }
 
 void SkinChipGuideDialog::PointAt(ui::Widget& button) {

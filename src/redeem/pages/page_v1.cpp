@@ -1,20 +1,17 @@
 #include "redeem/pages/page_v1.h"
 
 #include "framework/app/tweens/tw.h"
-#include "redeem/guide/entry_button.h"
 #include "redeem/guide/guide_dialog.h"
 #include "redeem/pages/object_pool.h"
 #include "redeem/pages/redeem_item.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/redeem_helper.h"
 #include "redeem/tracking.h"
-#include "services/language/language_manager.h"
 
 namespace plummet {
 namespace {
 
 constexpr float kTabPitch = 358;
-constexpr float kSelectedTabScale = 1.2f;
 constexpr float kSwellInTheMiddle = 0.3f;
 
 std::string ItemUrl(RedeemGameType game) { return XRedeemItem::UI_URL + NameOf(game); }
@@ -42,10 +39,7 @@ void XRedeemDialog::InitGameList() {
   for (const GameShowEntry& entry : XRedeemPresenter::Instance().GetGameShowList()) {
     const RedeemGameType game = entry.gameType;
     ui::Packages::Register<XRedeemItem>(ItemUrl(game));
-    auto& tab = topList().Add(ui::Packages::Create<ui::Panel>(XRedeemHelper::redeemPkgV1, "兑换厂家-item"));
-    tab.SetIcon(RedeemInitMgr::GetGameTopIcon(game));
-    tab.SetText(entry.gameName);
-    LanguageMgr::AddObserver(tab);
+    ui::Panel& tab = AddGameTab(topList(), "ui://XRedeemV1/兑换厂家-item", game);
     tab.OnClick(this, [this, game] { SetTopItemGameId(game); });
     topItemList.push_back({game, tab});
   }
@@ -69,10 +63,10 @@ void XRedeemDialog::SetTopItemGameId(RedeemGameType game) {
 
 void XRedeemDialog::UpdateTopListItem() {
   for (const auto& [game, tab] : topItemList) {
-    const bool isSelected = game == selectedRedeemGameId;
-    tab->GetController("tabActive").Select(isSelected ? "show" : "hide");
-    tw::RunTween(*tab, tw::ScaleTo(0.2f, isSelected ? kSelectedTabScale : 1));
-    if (isSelected) topList().ScrollTo({std::max(0, topList().IndexOf(*tab) - 1) * kTabPitch, 0}, true);
+    if (game != selectedRedeemGameId) continue;
+    const int index = topList().IndexOf(*tab);
+    LightGameTab(topList(), index);
+    topList().ScrollTo({std::max(0, index - 1) * kTabPitch, 0}, true);
   }
 }
 

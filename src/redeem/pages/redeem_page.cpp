@@ -1,13 +1,11 @@
 #include "redeem/pages/redeem_page.h"
 
 #include "framework/app/tweens/tw.h"
-#include "redeem/account/rule_dialog.h"
 #include "redeem/config/ab_values.h"
 #include "redeem/config/amounts.h"
 #include "redeem/guide/guide_dialog.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/redeem_helper.h"
-#include "redeem/test_panel/test_panel.h"
 #include "redeem/tracking.h"
 
 namespace plummet {
@@ -16,12 +14,6 @@ namespace {
 constexpr int kLastIndexWithTasks = 3;
 
 }  // namespace
-
-void RedeemPage::InitTouchListener() {
-  AddButtonClick("btnBack", &RedeemPage::Close);
-  AddButtonClick(ruleButton(), [] { XRedeemRuleDialog::OpenDialog(); });
-  XRedeemTestModeDialog::InitTest(Child("btnTest"));
-}
 
 void RedeemPage::OnExit() { RedeemEventTrack::ClickRedeemClose(); }
 

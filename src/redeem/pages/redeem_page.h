@@ -1,19 +1,17 @@
 #pragma once
 
-#include "framework/app/dialogs/dialog_manager.h"
 #include "framework/app/ui/ui_extend.h"
+#include "redeem/pages/area_page.h"
 #include "redeem/presenter/show_entries.h"
 
 namespace plummet {
 
-// What the three versions of the redeem page share: the balances at the top, the way back, the rules, the
-// choice of items, and the start of the guide.
-class RedeemPage : public SDialog {
+// What the three versions of the redeem page share: the balances at the top, the choice of items, and the
+// start of the guide.
+class RedeemPage : public AreaPage {
  protected:
-  void InitTouchListener() override;
   void OnExit() override;
 
-  virtual const char* ruleButton() const { return "btnRule"; }
   void InitTopRewardUi();
   virtual void UpdateTopRewardUi();
 

@@ -16,7 +16,8 @@ class Chips : public Play {
   static constexpr int64_t kFullKing = 100 * kChip;
 
   void LaunchOnVersion(int version, std::vector<RedeemGameType> chosen = {ML, FF, PM}) {
-    Store(XRedeemData{.version = version, .guideId = 4000, .isReceiveGuideVal = true, .selectGameList = chosen});
+    Store(XRedeemData{
+        .version = version, .guideId = 4000, .isReceiveGuideVal = true, .selectGameList = chosen});
     Launch();
   }
 

@@ -1,3 +1,4 @@
+#include "framework/app/dialogs/dialog_manager.h"
 #include "framework/app/saves/data_manager.h"
 #include "redeem/chips/chips_test.h"
 #include "redeem/presenter/redeem_presenter.h"

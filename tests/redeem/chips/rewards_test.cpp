@@ -33,8 +33,10 @@ class ChipRewards : public Chips {
   void AwaitLanding(const ui::Widget& target) {
     const Handle card = Shown("card_1");
     const Vec2 goal = CenterOf(target);
-    Await("the card to land", [&] { return glm::distance(CenterOf(*card), goal) < 2; }, 1.5);
-    Await("the cards to go", [] { return FindAllShown("chip_card").empty(); }, 1);
+    Await(
+        "the card to land", [&] { return glm::distance(CenterOf(*card), goal) < 2; }, 1.5);
+    Await(
+        "the cards to go", [] { return FindAllShown("chip_card").empty(); }, 1);
   }
 };
 

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+
 #include <set>
 
 #include "framework/app/saves/stored_text.h"
@@ -17,7 +18,7 @@ using testing::HasSubstr;
 constexpr int kDraws = 300;
 
 TEST(ChipText, IsRoundedToATenth) {
-  const std::pair<int64_t, const char*> cases[] = {{0, "0"},    {5000, "0.5"},      {9600, "1"},
+  const std::pair<int64_t, const char*> cases[] = {{0, "0"},      {5000, "0.5"},      {9600, "1"},
                                                    {1499, "0.1"}, {1234567, "123.5"}, {12345000, "1,234.5"}};
   for (const auto& [atoms, text] : cases) EXPECT_EQ(SkinUtil::ToValueString(atoms), text);
 }
@@ -28,7 +29,7 @@ TEST_F(Chips, ARoleStopsOfferingVideosJustBeforeItIsFull) {
     int64_t atoms, progress;
     double skins;
     bool isClaimLimit;
-  } cases[] = {{995000, 9950, 0, false}, {998999, 9989, 0, false}, {999000, 9990, 0, true},
+  } cases[] = {{995000, 9950, 0, false}, {998999, 9989, 0, false},  {999000, 9990, 0, true},
                {999999, 9999, 0, true},  {1000000, 10000, 1, true}, {2500000, 25000, 2, true}};
   for (const auto& [atoms, progress, skins, isClaimLimit] : cases) {
     SCOPED_TRACE(atoms);

@@ -2,9 +2,9 @@
 
 #include "framework/app/ui/ui_extend.h"
 #include "platform/ui/widgets/progress_bar.h"
+#include "redeem/account/input_dialog.h"
 #include "redeem/chips/rewards/reward_dialog.h"
 #include "redeem/chips/skin_util.h"
-#include "redeem/account/input_dialog.h"
 #include "redeem/redeem_helper.h"
 #include "redeem/test_panel/test_panel.h"
 #include "services/language/language_manager.h"

@@ -41,8 +41,9 @@ void SkinChipDialog::OnInit() {
 void SkinChipDialog::OnEnter() {
   games_ = SkinChipPresenter::Instance().AllGameTypes();
   for (int index = 0; index < std::ssize(games_); ++index) {
-    AddGameTab(Child<ui::Panel>("topList"), kTabUrl, games_[index])
-        .OnClick(this, [this, index] { SelectTab(index); });
+    AddGameTab(Child<ui::Panel>("topList"), kTabUrl, games_[index]).OnClick(this, [this, index] {
+      SelectTab(index);
+    });
     ShowRoles(ListName(index), games_[index]);
   }
   SelectTab(XRedeemData::kMainGame);

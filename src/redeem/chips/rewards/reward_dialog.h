@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "redeem/chips/rewards/reward_cards.h"
 #include "redeem/selection/plain_dialog.h"
 
