@@ -4,6 +4,7 @@
 #include <glm/matrix.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 #include "platform/core/scope.h"
@@ -53,10 +54,12 @@ void DrawList::Add(Geometry geometry, const Material& material, const Texture* p
 
 void DrawList::Paint() {
   if (items_.empty()) return;
+  // What is solid goes from near to far, batch by batch, so that few pixels are coloured twice.
+  std::vector<float> nearest(batches_.size(), std::numeric_limits<float>::max());
+  for (const Item& item : items_) nearest[item.batch] = std::min(nearest[item.batch], item.distance);
   const auto order = [&](const Item& item) {
-    const bool blended = batches_[item.batch].blended;
-    return std::tuple(item.queue, blended, blended ? 0 : item.batch,
-                      blended ? -item.distance : item.distance);
+    if (batches_[item.batch].blended) return std::tuple(item.queue, true, 0.0f, size_t{0}, -item.distance);
+    return std::tuple(item.queue, false, nearest[item.batch], item.batch, item.distance);
   };
   std::ranges::stable_sort(items_, {}, order);
 
