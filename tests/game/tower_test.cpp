@@ -96,6 +96,19 @@ TEST_F(Tower, ShatteringStopsAtItsLimitAndNeedsAMapper) {
   }
 }
 
+TEST_F(Tower, ACrateThatShattersOnCollisionDoesSoWhenItLands) {
+  LaunchTower({White(1)});
+  WriteAsset("Crate.json", R"({"position": [0, 7, 3], "components": {
+      "MeshRenderer": {"mesh": {"shape": "box", "size": [1, 1, 1]}}, "Collider": {}, "RigidBody": {},
+      "UvMapper": {}, "Shatters": {}, "ShatterOnCollision": {}}})");
+  const Handle<SceneObject> crate = Templates::Instantiate("Crate");
+  Run(0.9);
+  EXPECT_TRUE(crate);
+  Run(0.4);
+  EXPECT_FALSE(crate);
+  EXPECT_NE(World::Get().FindByName("debries"), nullptr);
+}
+
 TEST_F(Tower, ThePreviewBallBouncesBetweenItsHeightsAndLeavesNothingBehind) {
   LaunchAt(1);
   Run(3);
