@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "platform/ui/widgets/text.h"
+#include "redeem/guide/guide_dialog.h"
 #include "redeem/guide/guide_ids.h"
 #include "screens/wheel/prize_dialog.h"
 #include "screens/wheel/wheel_presenter.h"
@@ -83,7 +84,7 @@ void SpinActivityView::OnSpinEnd() {
   SelectPage("c1", "normal");
   ShowWayOn();
   if (Wheel().FreeCount() > 0) return;
-  Wheel().IsNovice = false;
+  if (std::exchange(Wheel().IsNovice, false)) RedeemGuideDialog::OpenDialog(XRedeemGuideId::gidV3_3007);
 }
 
 void SpinActivityView::ShowWayOn() {

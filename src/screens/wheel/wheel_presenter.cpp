@@ -2,6 +2,7 @@
 
 #include "framework/app/saves/data_manager.h"
 #include "platform/storage/preferences.h"
+#include "redeem/guide/guide_dialog.h"
 #include "redeem/guide/guide_ids.h"
 #include "screens/wheel/wheel_dialog.h"
 #include "screens/wheel/wheel_utilities.h"
@@ -57,6 +58,7 @@ void SpinActivityPrecenter::InitBtn(ui::Panel& button) {
   RefreshDot();
   if (!IsOpenSpin() || FreeCount() <= 0 || !IsShowGurid()) return;
   if (ShowSpingruid()) IsNovice = true;
+  RedeemGuideDialog::OpenDialog(ShowSpingruid() ? XRedeemGuideId::gidV3_3006 : XRedeemGuideId::gid1001);
 }
 
 void SpinActivityPrecenter::ShowView() { SpinActivityView::OpenDialog(); }

@@ -67,6 +67,20 @@ TEST_F(WheelTest, TheTwoFreeSpinsAreFixedAndCannotBeSkipped) {
   EXPECT_EQ(Wheel().TurnCount(), 0);
 }
 
+TEST_F(WheelTest, AGuideThatWasLeftLeadsOnThroughTheLastFreeSpin) {
+  LaunchWith({.turncount = 1, .isgrid = true, .showspingruid = true, .freecount = 1});
+  EXPECT_TRUE(IsOpen("RedeemGuideDialog"));
+  Run(1);
+  Shot("wheel_guide");
+  Tap("MainView/_spin");
+  Spin();
+  AwaitDialog("RedeemGuideDialog");
+  Run(1);
+  Shot("wheel_guide_back");
+  Tap("SpinActivityView/back");
+  EXPECT_FALSE(IsOpen("SpinActivityView"));
+}
+
 TEST_F(WheelTest, EverySectorPaysWhatStandsUnderThePointer) {
   constexpr int kOverwhelming = 100'000'000;
   struct Case {
