@@ -76,7 +76,7 @@ TEST_F(Program, ABadLineIsAnsweredAndTheDriverGoesOn) {
 TEST_F(Program, TheSameSeedTimeAndCommandsGiveTheSameAnswers) {
   const std::string script = R"({"do": "device", "set": {"Is": {"AllowGameFun": false}}}
     {"do": "step", "frames": 420}
-    {"do": "down", "x": 270, "y": 700}
+    {"do": "down", "x": 135, "y": 350}
     {"do": "step", "frames": 50}
     {"do": "state"}
     {"do": "up"}
