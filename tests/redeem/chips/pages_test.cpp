@@ -2,6 +2,7 @@
 #include "framework/app/saves/data_manager.h"
 #include "redeem/chips/chips_test.h"
 #include "redeem/presenter/redeem_presenter.h"
+#include "redeem/redeem_helper.h"
 #include "services/language/language_manager.h"
 
 namespace plummet {
@@ -124,6 +125,7 @@ TEST_P(SkinPagesOfEachVersion, RolesAreListedFromTheSixthInEveryLanguageAndWindo
     QuitAndRestart();
     OpenPage();
     LanguageMgr::curLanguageKey(language);
+    Run(3);
     Shot(fmt::format("skins_v{}_{}", GetParam(), language));
     const auto names = FindAllShown(GetParam() == 2 ? "itemList/nameText" : "nameText");
     ASSERT_EQ(names.size(), 10u);
@@ -164,6 +166,14 @@ TEST_F(SkinPages, Version3FollowsTheMainGameAndRefusesARoleThatIsNotFull) {
   ExpectTip(ResultCode::NotEnoughSkinChip);
   XRedeemPresenter::Instance().SetFirstSelectGame(PM);
   EXPECT_EQ(TextOf(First("nameText")), "King Owl");
+}
+
+TEST_F(SkinPages, WithoutAMainGameVersion3ShowsTheDefaultGame) {
+  LaunchOnVersion(3);
+  SetHeld(FF, kKnight, 3 * kChip);
+  XRedeemPresenter::Instance().ClearSelectGameData_Test();
+  XRedeemHelper::OpenSkinDialog();
+  EXPECT_EQ(TextOf(First("barNode/title")), "3/100");
 }
 
 TEST_F(SkinPages, TestButtonsFillARoleWithoutRedeemingIt) {

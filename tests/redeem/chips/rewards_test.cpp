@@ -54,7 +54,6 @@ TEST_P(ChipRewardsOnEachVersion, ChipsFromAChestAndTheWheelFlyToTheButtonAndShow
   AwaitLanding(*SkinChipInitMgr::BtnSkinChip());
   EXPECT_EQ(Held(FF, kKing), 10 * kChip);
 
-  StoreLevel(1);
   QuitAndRestart();
   SpinAwardView::OpenDialog(SpinItemData{SpinPrize::SkinChip, 1});
   Run(1.5);
