@@ -25,6 +25,7 @@ void UserInfoEditBox::Init() {
   Get("btnSubmit").OnClick(this, [this] { CheckUpdateUserName(); });
   inputText().On(ui::Event::Changed, this, [this] { UpdateSubmitBtn(); });
   inputText().On(ui::Event::FocusOut, this, [this] { OnInputFocusOut(); });
+  LanguageMgr::Instance().listener.OnLanguageChange(this, [this] { UpdateUi(); });
 
   RaceSwitch* race = Port<RaceSwitch>::Find();
   const bool hasAvatar = race && race->IsPK();
