@@ -2,6 +2,7 @@
 add_program(plummet-preview platform tools/preview.cpp)
 add_program(plummet app src/app/main.cpp)
 add_program(plummet-drive app tools/drive.cpp)
+add_program(plummet-bench app tools/benchmark.cpp)
 
 # With a key, the documents are read from a sealed bundle instead of from the loose files.
 if(PLUMMET_BUNDLE_KEY)

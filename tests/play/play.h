@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/automation/ui_queries.h"
 #include "platform/core/record.h"
 #include "services/wallet/reward_types.h"
 #include "support/engine_test.h"
-#include "support/ui_queries.h"
 
 namespace plummet {
 

@@ -1,3 +1,4 @@
+#include "platform/automation/ui_queries.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/packages.h"
 #include "platform/ui/stage.h"
@@ -6,7 +7,6 @@
 #include "services/language/language_manager.h"
 #include "services/tips/result_code.h"
 #include "support/services_test.h"
-#include "support/ui_queries.h"
 
 namespace plummet {
 namespace {

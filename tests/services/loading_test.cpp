@@ -1,3 +1,4 @@
+#include "platform/automation/ui_queries.h"
 #include "platform/core/time.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/world.h"
@@ -6,7 +7,6 @@
 #include "platform/ui/widgets/text.h"
 #include "services/loading/privacy_dialog.h"
 #include "support/services_test.h"
-#include "support/ui_queries.h"
 
 namespace plummet {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/app/dialogs/dialog_manager.h"
 #include "framework/app/saves/data_manager.h"
+#include "platform/automation/ui_queries.h"
 #include "platform/ui/stage.h"
 #include "support/root_test.h"
-#include "support/ui_queries.h"
 
 namespace plummet {
 namespace {

@@ -1,8 +1,8 @@
 #include "framework/game/views/view_sys.h"
+#include "platform/automation/ui_queries.h"
 #include "platform/ui/stage.h"
 #include "platform/ui/tweens.h"
 #include "support/engine_test.h"
-#include "support/ui_queries.h"
 
 namespace plummet {
 namespace {

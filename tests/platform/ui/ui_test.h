@@ -2,11 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/automation/ui_queries.h"
 #include "platform/render/image.h"
 #include "platform/ui/packages.h"
 #include "platform/ui/stage.h"
 #include "support/engine_test.h"
-#include "support/ui_queries.h"
 
 namespace plummet::ui {
 

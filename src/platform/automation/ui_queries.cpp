@@ -1,4 +1,4 @@
-#include "support/ui_queries.h"
+#include "platform/automation/ui_queries.h"
 
 #include <algorithm>
 

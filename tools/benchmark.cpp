@@ -1,0 +1,205 @@
+// plummet-bench: plays the real game off screen at 540 x 960, by touches, and prints what its frames cost.
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/boot.h"
+#include "app/summary.h"
+#include "framework/app/saves/stored_text.h"
+#include "game/progress/game_data.h"
+#include "platform/automation/ui_queries.h"
+#include "platform/core/record.h"
+#include "platform/core/time.h"
+#include "platform/engine/engine.h"
+#include "platform/scene/scenes.h"
+#include "platform/storage/files.h"
+#include "redeem/presenter/redeem_data.h"
+
+namespace plummet {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double MillisSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+// One run of the game from a fresh save, past the newcomer's guide.
+class Run {
+ public:
+  struct Frame {
+    double millis;
+    Json state;  // as the frame left it
+  };
+
+  // `level` replaces the first level's document.
+  explicit Run(bool draws, const std::string& level = "") : draws_(draws) {
+    std::string folder = fs::temp_directory_path() / "plummet-bench-XXXXXX";
+    folder_ = mkdtemp(folder.data());
+    fs::create_directories(folder_ / "jsonmeta");
+    if (!level.empty()) WriteFile(folder_ / "jsonmeta/Level_1.json", level);
+    engine_.emplace(
+        EngineOptions{.saveFolder = folder_, .assetFolders = {folder_}, .seed = 1, .drivenFrom = 1767268800});
+    const XRedeemData guided{
+        .version = 3, .isReceiveGuideVal = true, .selectGameList = {{}, RedeemGameType::ML, {}}};
+    StoreText(fmt::format("__Option_{}", XRedeemData::kFullName), Record::ToText(guided));
+    Boot();
+  }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  ~Run() {
+    engine_.reset();
+    fs::remove_all(folder_);
+  }
+
+  double Step() {
+    const auto start = Clock::now();
+    engine_->Frame();
+    if (draws_) engine_->Draw();
+    return MillisSince(start);
+  }
+
+  void WaitOutLoading() {
+    while (Scenes::Current() != "MainScene") Step();
+    for (int i = 0; i < 60; ++i) Step();
+  }
+
+  // The median frame while the ball bounces under the HUD.
+  double ReadyFrame() {
+    std::vector<double> millis(600);
+    std::ranges::generate(millis, [this] { return Step(); });
+    return Percentile(millis, 0.5);
+  }
+
+  // Holds over white, lets go over black, and takes whatever a screen offers.
+  void PlayTo(int level, const std::function<void(double millis, const Json& state)>& each) {
+    constexpr int64_t kGiveUpFrame = 2'000'000;
+    for (Json state = Summary(); state["level"] < level; each(millis_, state)) {
+      if (Time::Frame() > kGiveUpFrame) throw std::runtime_error("stuck in " + state.dump());
+      Finger(Target(state));
+      millis_ = Step();
+      state = Summary();
+    }
+  }
+
+ private:
+  std::optional<Vec2> Target(const Json& state) const {
+    if (Time::Frame() % 30 == 0) {
+      if (Application::Get().pointer.isDown && (!state["dialogs"].empty() || state["views"].size() > 1))
+        return {};
+      for (const char* path :
+           {"HybridView/btnClaim", "GetAwardView/claim", "EvaluateDialog/btnClose", "GameOverView/_nothanks",
+            "SettleView/_restart", "TimeLimitView/go", "TimeLimitFinshView/claim", "玩法提示2"}) {
+        if (const auto* button = FindShown(path); button && IsReachable(*button)) return CenterOf(*button);
+      }
+      for (const Json& chest : state["chests"]) return Vec2(chest["x"], chest["y"]);
+    }
+    const bool safe =
+        state["under"] == "white" || (state["under"] == "black" && state["ball"]["power"] == true);
+    if (safe && state["dialogs"].empty() && WidgetIsInputArea()) return kInputArea;
+    return {};
+  }
+
+  static bool WidgetIsInputArea() {
+    const auto* area = FindShown("MainView/_clickarea");
+    return area && IsReachable(*area);
+  }
+
+  void Finger(std::optional<Vec2> target) {
+    const Pointer& pointer = Application::Get().pointer;
+    if (pointer.isDown && target != pointer.position)
+      engine_->Touch({PointerEvent::Kind::Up, pointer.position});
+    if (!pointer.isDown && target) engine_->Touch({PointerEvent::Kind::Down, *target});
+  }
+
+  static constexpr Vec2 kInputArea{270, 600};
+
+  bool draws_;
+  double millis_ = 0;
+  fs::path folder_;
+  std::optional<Engine> engine_;
+};
+
+void Report(std::string_view measure, double value, std::string_view unit) {
+  fmt::print("{:<52}{:>9.2f} {}\n", measure, value, unit);
+}
+
+double PeakMebibytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void MeasureDrawnPlay() {
+  const auto launch = Clock::now();
+  Run run(true);
+  run.Step();
+  Report("launch to the first drawn frame", MillisSince(launch), "ms");
+  run.WaitOutLoading();
+  Report("a drawn frame, ready state with the HUD", run.ReadyFrame(), "ms");
+
+  std::vector<double> all, power;
+  Json worst;
+  double worstMillis = 0;
+  run.PlayTo(11, [&](double millis, const Json& state) {
+    all.push_back(millis);
+    if (state["ball"].is_object() && state["ball"]["power"] == true) power.push_back(millis);
+    if (millis > worstMillis) std::tie(worstMillis, worst) = std::tuple(millis, state);
+    if (millis > 12 && getenv("V"))
+      fmt::print("{} {} {} {} {}\n", Time::Frame(), millis, state["level"].dump(), state["blocks"].dump(),
+                 state["dialogs"].dump() + state["views"].dump());
+  });
+  Report("a drawn frame over ten levels, median", Percentile(all, 0.5), "ms");
+  Report("a drawn frame in power mode, 99th percentile", Percentile(power, 0.99), "ms");
+  Report("the worst frame in play", worstMillis,
+         fmt::format("ms (level {}, dialogs {})", worst["level"].dump(), worst["dialogs"].dump()));
+  Report("peak memory over ten levels", PeakMebibytes(), "MiB");
+}
+
+double ReadyFrameWith(int rings) {
+  Run run(
+      true,
+      fmt::format(
+          R"({{"angle": 1, "rad": -3, "rotatespeed": 1.5, "anglediff": 4, "bumpheight": 0.4, "blockdownspeed": 0.004,
+    "pushdownspeed": 0.3, "blockconfigX": [4], "blockconfigY": [1], "blockconfigZ": [{}]}})",
+          rings));
+  run.WaitOutLoading();
+  return run.ReadyFrame();
+}
+
+void MeasureUndrawnPlay() {
+  Run run(false);
+  run.WaitOutLoading();
+  double spent = 0, played = 0;
+  run.PlayTo(11, [&](double millis, const Json&) {
+    spent += millis;
+    played += 1000.0 / 60;
+  });
+  Report("play without drawing", played / spent, "x real time");
+}
+
+}  // namespace
+}  // namespace plummet
+
+int main() try {
+  using namespace plummet;
+  RedirectLog([](LogLevel level, std::string_view text) {
+    if (level == LogLevel::Error) fmt::print(stderr, "error: {}\n", text);
+  });
+  MeasureDrawnPlay();
+  Report("a 150-ring tower against a 26-ring one", ReadyFrameWith(150) / ReadyFrameWith(26), "x");
+  MeasureUndrawnPlay();
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "plummet-bench: {}\n", failure.what());
+  return 1;
+}
