@@ -55,6 +55,10 @@ class Guide : public RedeemTest {
       Tap("btnSubmit");
     } else if (dialog == "RedeemGuideRewardDialogs") {
       Tap("btnClaim");
+    } else if (dialog == "SpinActivityView" && FindShown("SpinActivityView/hand")) {
+      Tap("SpinActivityView/start");
+      AwaitDialog("SpinAwardView");
+      AwaitClosed("SpinAwardView");
     } else {
       throw std::runtime_error("The guide left the player alone in " + dialog);
     }
@@ -97,7 +101,10 @@ class GuideRoute : public Guide, public testing::WithParamInterface<Route> {
 INSTANTIATE_TEST_SUITE_P(Every, GuideRoute,
                          testing::Values(Route{1, false, {1001, 2001, 2002, 2004, 2007}},
                                          Route{2, false, {1001, 2001, 2002, 2004, 2007}},
-                                         Route{3, false, {1001, 3002, 3003, 3004, 3005, 3008}}));
+                                         Route{3, false, {1001, 3002, 3003, 3004, 3005, 3008}},
+Route{1, true, {1001, 2001, 2002, 2004, 2005, 3007, 3008}},
+Route{2, true, {1001, 2001, 2002, 2004, 2005, 3007, 3008}},
+Route{3, true, {1001, 3004, 3005, 3006, 3007, 3008}}));
 
 TEST_P(GuideRoute, LeadsFromAFreshInstallToFreePlay) {
   Install(GetParam().version, GetParam().wheel);
@@ -119,6 +126,13 @@ TEST_P(GuideRoute, SurvivesARestartAfterAnyTap) {
     ExpectOneGift();
     Uninstall();
   }
+}
+
+TEST_F(Guide, FindsAWheelThatOpenedAfterTheHudWasBuilt) {
+  Install(3, false);
+  Switches(R"({"daily_spin": 1})");
+  FollowToFreePlay();
+  EXPECT_THAT(steps, testing::Contains(3006));
 }
 
 TEST_F(Guide, BlocksEveryTouchOutsideTheLight) {

@@ -9,6 +9,7 @@
 #include "screens/kelvo_sdk.h"
 #include "screens/wheel/wheel_presenter.h"
 #include "services/counters/reward_refresh_config.h"
+#include "services/config/core_data_presenter.h"
 #include "services/language/language_manager.h"
 
 namespace plummet {
@@ -24,6 +25,10 @@ void MainView::_Init() {
   InitButtons();
   Child("_spin").SetVisible(SpinActivityPrecenter::Instance().IsOpenSpin());
   SpinActivityPrecenter::Instance().InitBtn(Child<ui::Panel>("_spin"));
+  CoreDataPresenter::Instance().listener.OnAbUpdate(ViewComponent, [this] {
+    // It comes and goes with the other side buttons.
+    Child("_spin").SetVisible(Child("_shop").IsVisible() && SpinActivityPrecenter::Instance().IsOpenSpin());
+  });
   InitEffect();
   CheckShowPlayTips();
   LanguageMgr::AddObserver(ViewComponent);
