@@ -102,9 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Every, GuideRoute,
                          testing::Values(Route{1, false, {1001, 2001, 2002, 2004, 2007}},
                                          Route{2, false, {1001, 2001, 2002, 2004, 2007}},
                                          Route{3, false, {1001, 3002, 3003, 3004, 3005, 3008}},
-Route{1, true, {1001, 2001, 2002, 2004, 2005, 3007, 3008}},
-Route{2, true, {1001, 2001, 2002, 2004, 2005, 3007, 3008}},
-Route{3, true, {1001, 3004, 3005, 3006, 3007, 3008}}));
+                                         Route{1, true, {1001, 2001, 2002, 2004, 2005, 3007, 3008}},
+                                         Route{2, true, {1001, 2001, 2002, 2004, 2005, 3007, 3008}},
+                                         Route{3, true, {1001, 3004, 3005, 3006, 3007, 3008}}));
 
 TEST_P(GuideRoute, LeadsFromAFreshInstallToFreePlay) {
   Install(GetParam().version, GetParam().wheel);
@@ -131,6 +131,8 @@ TEST_P(GuideRoute, SurvivesARestartAfterAnyTap) {
 TEST_F(Guide, FindsAWheelThatOpenedAfterTheHudWasBuilt) {
   Install(3, false);
   Switches(R"({"daily_spin": 1})");
+  // The game reads its switches again only when this server has news.
+  Device(R"({"ab": {"eid": {"news": 1}}})");
   FollowToFreePlay();
   EXPECT_THAT(steps, testing::Contains(3006));
 }
@@ -171,7 +173,7 @@ TEST_F(Guide, WaitsForTheEarningSwitchAndForTheLevelToEnd) {
   Device(R"({"Is": {"AllowGameFun": false}})");
   Install(3, false);
   BreakDownTo(BlocksLeft() - 1);
-  Device(R"({"Is": {"AllowGameFun": true}, "ab": {"eid": {"nudge": 1}}})");
+  Device(R"({"Is": {"AllowGameFun": true}, "ab": {"eid": {"news": 1}}})");
   Run(2);
   EXPECT_FALSE(SDialogManager::hasAnyDialog());
   QuitAndRestart();

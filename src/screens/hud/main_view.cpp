@@ -8,8 +8,8 @@
 #include "redeem/redeem_helper.h"
 #include "screens/kelvo_sdk.h"
 #include "screens/wheel/wheel_presenter.h"
-#include "services/counters/reward_refresh_config.h"
 #include "services/config/core_data_presenter.h"
+#include "services/counters/reward_refresh_config.h"
 #include "services/language/language_manager.h"
 
 namespace plummet {
