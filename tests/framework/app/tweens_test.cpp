@@ -58,6 +58,18 @@ TEST_F(Actions, DriveOnlyTheirOwnAxesOfASceneObject) {
   }
 }
 
+TEST_F(Actions, TurnASceneObjectOverTheTopWhileAnotherAxisTurnsToo) {
+  SceneObject& object = SceneObject::Create("target");
+  object.SetLocalEuler({0, 0, 20});
+  RunTween(object, Sequence(RotateXTo(1, 120), RotateXBy(1, 120)));
+  RunTween(object, RotateYBy(2, 60));
+  for (int frame = 1; frame <= 120; ++frame) {
+    Step();
+    const Quat expected = FromEuler({2 * frame, 0.5f * frame, 20});
+    ASSERT_NEAR(std::abs(glm::dot(object.LocalRotation(), expected)), 1, 1e-5) << "frame " << frame;
+  }
+}
+
 TEST_F(Actions, RunSideBySideOnAWidget) {
   ui::Text& widget = Widget({10, 10});
   RunTween(widget, MoveByX(1, 100));

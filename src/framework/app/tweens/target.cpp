@@ -1,7 +1,32 @@
 #include "framework/app/tweens/target.h"
 
+#include <glm/common.hpp>
+
 namespace plummet::tw {
 namespace {
+
+// The angles that actions last turned an object to. Read back from its rotation, an x beyond 90 degrees would
+// come out mirrored, with y and z turned half round.
+class TurnedAngles : public Component {
+ public:
+  static TurnedAngles& Of(SceneObject& object) {
+    auto* angles = object.Find<TurnedAngles>();
+    return angles ? *angles : object.Add<TurnedAngles>();
+  }
+
+  Vec3 Get() const { return Object().LocalRotation() == rotation_ ? angles_ : Object().LocalEuler(); }
+
+  void Set(int axis, float degrees) {
+    angles_ = Get();
+    angles_[axis] = glm::mod(degrees, 360.0f);
+    Object().SetLocalEuler(angles_);
+    rotation_ = Object().LocalRotation();
+  }
+
+ private:
+  Vec3 angles_{0};
+  std::optional<Quat> rotation_;  // what they gave; anything else means that another hand turned the object
+};
 
 template <class T>
 Moved Property(Handle<T> target, auto get, auto set) {
@@ -38,12 +63,8 @@ Moved Target::Rotation(Axis axis) const {
   if (widget) return Number(widget, &ui::Widget::Rotation, &ui::Widget::SetRotation);
   const int index = static_cast<int>(axis);
   return Property(
-      object, [index](SceneObject& turned) { return turned.LocalEuler()[index]; },
-      [index](SceneObject& turned, Vec3 value) {
-        Vec3 angles = turned.LocalEuler();
-        angles[index] = value.x;
-        turned.SetLocalEuler(angles);
-      });
+      object, [index](SceneObject& turned) { return TurnedAngles::Of(turned).Get()[index]; },
+      [index](SceneObject& turned, Vec3 value) { TurnedAngles::Of(turned).Set(index, value.x); });
 }
 
 Moved Target::Alpha() const {
