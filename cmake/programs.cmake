@@ -5,7 +5,11 @@ add_program(plummet-drive app tools/drive.cpp)
 add_program(plummet-bench app tools/benchmark.cpp)
 
 # With a key, the documents are read from a sealed bundle instead of from the loose files.
-if(PLUMMET_BUNDLE_KEY)
+if(NOT PLUMMET_BUNDLE_KEY STREQUAL "")
+  string(REPEAT "[A-Za-z0-9]" 16 key_form)
+  if(NOT PLUMMET_BUNDLE_KEY MATCHES "^${key_form}$")
+    message(FATAL_ERROR "PLUMMET_BUNDLE_KEY must be 16 letters and digits")
+  endif()
   add_program(plummet-pack platform tools/pack.cpp)
   add_custom_target(bundles COMMAND plummet-pack ${GENERATED_ASSETS} ${GENERATED_ASSETS}/jsonmeta ${CMAKE_SOURCE_DIR}/assets/jsonmeta)
   add_dependencies(plummet bundles)

@@ -93,6 +93,9 @@ void EngineTest::WriteAsset(const std::string& name, const std::string& content)
   const fs::path path = scratch / "assets" / name;
   fs::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << content;
+  // A build with a key would pass over a loose document for the one in its bundle.
+  const fs::path catalogue = scratch / "assets/AssetBuildResult.json";
+  if (name.starts_with("jsonmeta/") && !fs::exists(catalogue)) std::ofstream(catalogue) << "{}";
 }
 
 std::vector<Journal::Entry> EngineTest::TakeEvents(Journal::Entry::Kind kind) {

@@ -3,6 +3,7 @@
 #include "framework/app/assets/scene_helper.h"
 #include "platform/storage/build_settings.h"
 #include "platform/storage/bundle.h"
+#include "platform/storage/resources.h"
 #include "support/engine_test.h"
 
 namespace plummet {
@@ -13,6 +14,10 @@ using testing::HasSubstr;
 
 class Documents : public EngineTest {
  protected:
+  static constexpr char kKey[] = "0123456789abcdef";
+
+  void OnStarted() override { SAssetsManager::instance().decryptKey = kKey; }
+
   void List(const std::string& bundles) {
     WriteAsset("AssetBuildResult.json", R"({"allAssetBundleNames": [)" + bundles + "]}");
   }
@@ -34,14 +39,18 @@ TEST_F(Documents, ComeFromTheResourcesWithoutABundle) {
 
 TEST_F(Documents, ComeFromTheSealedBundleAloneWhenItIsListed) {
   List(R"("jsonmeta", "jsonmeta_ept")");
-  Pack("jsonmeta_ept", {{"a.json", "1"}}, BundleKey());
+  Pack("jsonmeta_ept", {{"a.json", "1"}}, kKey);
   Pack("jsonmeta", {{"a.json", "2"}, {"b.json", "2"}});
   WriteAsset("jsonmeta/b.json", "3");
   EXPECT_EQ(SJsonMeta::Load<int>("a"), 1);
   EXPECT_EQ(SJsonMeta::Load<int>("b"), std::nullopt);
 }
 
-TEST_F(Documents, OfTheBuildItselfCanBeRead) { EXPECT_TRUE(SJsonMeta::LoadText("language_config")); }
+TEST_F(Documents, OfTheBuildItselfAreSealedWhenItHasAKey) {
+  SAssetsManager::instance().decryptKey = BundleKey();
+  EXPECT_EQ(SJsonMeta::LoadText("language_config"), Resources::Read("jsonmeta/language_config.json"));
+  EXPECT_EQ(SAssetsManager::instance().isBundleLoaded("jsonmeta_ept"), !BundleKey().empty());
+}
 
 TEST_F(Documents, ADamagedBundleIsReportedOnceAndHoldsNothing) {
   List(R"("jsonmeta")");
@@ -53,7 +62,7 @@ TEST_F(Documents, ADamagedBundleIsReportedOnceAndHoldsNothing) {
 
 TEST_F(Documents, UiFilesAreFoundByTheirPackage) {
   List(R"("Shop_ept_ui_bundle", "Hud_ui_bundle")");
-  Pack("Shop_ept_ui_bundle", {{"Shop_ept_atlas0_1.png", "shop"}}, BundleKey());
+  Pack("Shop_ept_ui_bundle", {{"Shop_ept_atlas0_1.png", "shop"}}, kKey);
   Pack("Hud_ui_bundle", {{"Hud_layout.bytes", "hud"}});
   WriteAsset("uibundles/Loose_layout.bytes", "loose");
   SAssetsManager& assets = SAssetsManager::instance();

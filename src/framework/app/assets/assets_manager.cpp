@@ -4,7 +4,6 @@
 
 #include "framework/app/util/util.h"
 #include "platform/core/record.h"
-#include "platform/storage/build_settings.h"
 #include "platform/storage/bundle.h"
 #include "platform/storage/resources.h"
 
@@ -27,8 +26,6 @@ bool IsSealed(const std::string& bundleName) {
          bundleName.ends_with(kSealedUi);
 }
 
-std::string KeyFor(const std::string& bundleName) { return IsSealed(bundleName) ? BundleKey() : ""; }
-
 std::string WithoutSealMark(std::string name) {
   if (const size_t at = name.find(kSealed); at != name.npos) name.erase(at, std::string_view(kSealed).size());
   return name;
@@ -48,6 +45,10 @@ void SAssetsManager::LoadStreamingAssets() {
   if (const auto text = Resources::Find("AssetBuildResult.json")) {
     Guarded([&] { catalogue_ = Record::Parse<AssetBuildResult>(*text).allAssetBundleNames; });
   }
+}
+
+std::string SAssetsManager::KeyFor(const std::string& bundleName) const {
+  return IsSealed(bundleName) ? decryptKey : "";
 }
 
 bool SAssetsManager::IsListed(const std::string& bundleName) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/routine.h"
 #include "platform/core/scope.h"
+#include "platform/storage/build_settings.h"
 
 namespace plummet {
 
@@ -45,7 +46,11 @@ class SAssetsManager {
   Routine LoadBundleAsync(std::vector<std::string> names);
   Routine LoadBundleAsync(std::shared_ptr<AssetLoadRequest> request);
 
+  // Opens the sealed bundles.
+  std::string decryptKey = BundleKey();
+
  private:
+  std::string KeyFor(const std::string& bundleName) const;
   bool IsListed(const std::string& bundleName);
   // The first of the name with each suffix that is listed.
   std::optional<std::string> FirstListed(const std::string& name, std::vector<const char*> suffixes);
