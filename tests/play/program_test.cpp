@@ -47,6 +47,14 @@ TEST_F(Program, ABadOptionIsOneLineAndLeavesTheSavesAlone) {
   }
 }
 
+TEST_F(Program, WithoutItsConfigurationItSaysSoAndSavesNothing) {
+  WriteAsset("jsonmeta/game_core_config.json", "null");
+  const Outcome outcome = Drive("--assets assets", R"({"do": "step"})");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.log, testing::MatchesRegex("plummet: [^\n]+game_core_config[^\n]+\n"));
+  EXPECT_EQ(Drive("", R"({"do": "prefs"})").answers.at(0)["prefs"], Json::object());
+}
+
 TEST_F(Program, ASecondCopyOnTheSameSavesLeaves) {
   Start();
   const Outcome outcome = Drive("");
