@@ -90,7 +90,13 @@ TEST_F(Configuration, ADeliveryThatWouldBreakItsReadersIsRefused) {
       {R"({"fixedConfig": [{"level": 1}, {"level": 3}]})", "fixedConfig"},
       {R"({"fixedConfig": [{"level": 1, "index": 14}]})", "fixedConfig"},
       {R"({"spinFixedConfig": null})", "spinFixedConfig"},
+      {R"({"goldConfig": [{"coefficient": 1e300}]})", "goldConfig"},
+      {R"({"spinTypeConfig": [{}, {}, {}, {}, {}, {}]})", "kind of sector"},
+      {R"({"timeLimitConfig": [{"mintime": 2000000000, "maxtime": 2000000000}]})", "timeLimitConfig"},
       {R"({"redeems": null})", "redeems"},
+      {R"({"redeems": {"scales": [1e30]}})", "scales"},
+      {R"({"skinChip": {"gameCD": [{"id": 1, "collectChip": 1e30}]}})", "collectChip"},
+      {R"({"skinChip": {"gameCD": [{"id": 1, "collectChip": 1e-9}]}})", "collectChip"},
       {R"({"skinChip": {"config": [{"weight": [0, 0, 0, 0]}]}})", "skinChip.config"},
       {R"({"skinChip": {"stepList": [0]}})", "gameML"},
       {R"({"skinChip": {"gameCD": [{"id": 1, "weights": [1, 1, 1, 1]}]}})", "collectChip"}};

@@ -113,7 +113,7 @@ TEST_F(NationalCurrency, EveryOfferedPaymentAppExistsWithItsPictures) {
   for (const char* country : {"US", "AU", "BR", "ID", "JP", "MX", "PH", "RU", "TH"}) {
     for (auto name : Currency::ForCountry(country).PayApps) EXPECT_TRUE(PayApp::NameToPayApp(name)) << name;
   }
-  for (const PayApp& app : PayApp::All()) {
+  for (const auto& [name, app] : PayApp::PayAppMap()) {
     EXPECT_TRUE(ui::Packages::Exists(app.logoUrl()) && ui::Packages::Exists(app.iconUrl())) << app.Name;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr size_t kWheelSectors = 6;
 constexpr size_t kFreeSpins = 2;
+// Readers add and multiply these numbers and make whole ones of the results, which must not overflow.
+constexpr double kLargestNumber = 1e8;
 
 void Require(bool holds, const std::string& member, const char* rule) {
   if (!holds) throw std::runtime_error("\"" + member + "\" " + rule);
@@ -20,6 +23,15 @@ void Require(bool holds, const std::string& member, const char* rule) {
 
 void RequireRows(const auto& table, const std::string& member) {
   Require(!table.empty(), member, "must not be empty");
+}
+
+void RequireInRange(double number, const std::string& member) {
+  Require(std::abs(number) <= kLargestNumber, member, "is out of range");
+}
+
+void CheckCoefficients(const std::vector<ResetCombineConfig>& rows, const std::string& member) {
+  RequireRows(rows, member);
+  for (const ResetCombineConfig& row : rows) RequireInRange(row.coefficient, member);
 }
 
 int64_t CheckedSum(const std::vector<int>& weights, const std::string& member) {
@@ -35,6 +47,7 @@ void CheckDraws(const std::vector<StepConfig>& steps, const std::vector<double>&
   const std::string member = name + "StepConfig";
   RequireRows(steps, member);
   RequireRows(totals, name + "TotalConfig");
+  for (const double total : totals) RequireInRange(total, name + "TotalConfig");
   for (const StepConfig& step : steps) {
     RequireRows(step.weights, member);
     CheckedSum(step.weights, member);
@@ -59,12 +72,18 @@ void CheckFirstLevels(const GameCoreConfig& config) {
 void CheckRewards(const GameCoreConfig& config) {
   Require(config.miscelConfig.gold_max != 0, "gold_max", "must not be 0");
   Require(config.miscelConfig.diamind_max != 0, "diamind_max", "must not be 0");
+  RequireInRange(config.miscelConfig.mutil, "mutil");
   RequireRows(config.skinBallConfig, "skinBallConfig");
-  RequireRows(config.goldConfig, "goldConfig");
-  RequireRows(config.diamindConfig, "diamindConfig");
+  CheckCoefficients(config.goldConfig, "goldConfig");
+  CheckCoefficients(config.diamindConfig, "diamindConfig");
   CheckDraws(config.goldStepConfig, config.goldTotalConfig, "gold");
   CheckDraws(config.diamondStepConfig, config.diamondTotalConfig, "diamond");
   CheckFirstLevels(config);
+}
+
+void CheckSectorWeights(const std::vector<SpinActivityConfig>& rows, const std::string& member) {
+  RequireRows(rows, member);
+  for (const SpinActivityConfig& row : rows) RequireInRange(row.weight, member);
 }
 
 // The wheel is optional, but the table that opens it brings the need for all the others.
@@ -72,11 +91,32 @@ void CheckWheel(const GameCoreConfig& config) {
   if (config.spindiamondStepConfig.empty()) return;
   CheckDraws(config.spindiamondStepConfig, config.spindiamondTotalConfig, "spindiamond");
   CheckDraws(config.spingoldStepConfig, config.spingoldTotalConfig, "spingold");
-  RequireRows(config.spindiamondweightConfig, "spindiamondweightConfig");
-  RequireRows(config.spingoldweightConfig, "spingoldweightConfig");
-  RequireRows(config.spinskinweightConfig, "spinskinweightConfig");
+  CheckSectorWeights(config.spindiamondweightConfig, "spindiamondweightConfig");
+  CheckSectorWeights(config.spingoldweightConfig, "spingoldweightConfig");
+  CheckSectorWeights(config.spinskinweightConfig, "spinskinweightConfig");
   Require(config.spinFixedConfig.size() >= kFreeSpins, "spinFixedConfig", "needs a row for each free spin");
   Require(config.spinTypeConfig.size() == kWheelSectors, "spinTypeConfig", "needs a row for each sector");
+  for (const SpinTypeConfig& sector : config.spinTypeConfig) {
+    Require(sector.id >= 1 && sector.id <= static_cast<int>(kWheelSectors), "spinTypeConfig",
+            "has an unknown kind of sector");
+  }
+}
+
+void CheckRaces(const GameCoreConfig& config) {
+  for (const TimeLimitConfig& tier : config.timeLimitConfig) {
+    for (const int number : {tier.level, tier.mintime, tier.maxtime})
+      RequireInRange(number, "timeLimitConfig");
+  }
+}
+
+void CheckRedeems(const RedeemConfig& redeems) {
+  RequireRows(redeems.redeemList, "redeems.redeemList");
+  RequireRows(redeems.gameList, "redeems.gameList");
+  for (const double scale : redeems.scales) {
+    for (const auto& [id, item] : redeems.redeemList) {
+      Require(std::abs(scale * item.rewardVal) <= kMostAtoms, "redeems.scales", "makes a reward too large");
+    }
+  }
 }
 
 void CheckSkinChips(const SkinChipConfig& chips) {
@@ -91,7 +131,8 @@ void CheckSkinChips(const SkinChipConfig& chips) {
     int place = 0;
     for (const auto& role : chips.roles[game]) {
       Require(role.id == ++place, member, "must number its roles from 1 in order");
-      Require(role.collectChip > 0, member, "needs a positive collectChip for each role");
+      RequireInRange(role.collectChip, member + ".collectChip");
+      Require(role.maxVal() > 0, member, "needs a positive collectChip for each role");
       Require(role.weights.size() == chips.stepList.size(), member, "needs one weight for each step");
       CheckedSum(role.weights, member);
     }
@@ -103,11 +144,11 @@ void CheckSkinChips(const SkinChipConfig& chips) {
 void ValidateConfig(const GameCoreConfig& config, const std::string& json) {
   CheckRewards(config);
   CheckWheel(config);
+  CheckRaces(config);
 
   const auto redeem = Record::Parse<XRedeemCoreConfig>(json);
   Require(redeem.redeems.has_value(), "redeems", "is missing");
-  RequireRows(redeem.redeems->redeemList, "redeems.redeemList");
-  RequireRows(redeem.redeems->gameList, "redeems.gameList");
+  CheckRedeems(*redeem.redeems);
   Require(redeem.skinChip.has_value(), "skinChip", "is missing");
   CheckSkinChips(*redeem.skinChip);
 }

@@ -26,9 +26,11 @@ class CoreDataPresenter : public Presenter<CoreDataPresenter> {
   // wakes and writes to the saves.
   CoreDataPresenter();
 
-  // Both throw until the main scene has been entered.
-  static const plummet::GameCoreConfig& GameCoreConfig() { return Instance().InForce().config; }
-  static const std::string& GameCoreConfigOriginData() { return Instance().InForce().json; }
+  // All four throw until the main scene has been entered.
+  static const plummet::GameCoreConfig& GameCoreConfig() { return Instance().coreConfig(); }
+  static const std::string& GameCoreConfigOriginData() { return Instance().coreConfigOriginData(); }
+  const plummet::GameCoreConfig& coreConfig() const { return InForce().config; }
+  const std::string& coreConfigOriginData() const { return InForce().json; }
   static const plummet::GameAbData& GameAbData() { return Instance()._gameAbData; }
 
   static std::optional<plummet::GameCoreConfig> LoadConfigWithVersion(int version, std::string& originData);

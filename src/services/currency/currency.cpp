@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "framework/app/util/digits.h"
 #include "framework/app/util/util.h"
 
 namespace plummet {
@@ -30,20 +31,6 @@ std::vector<Currency> Currencies() {
       {"泰铢", "฿", "THB", 30, 2, Sort::SortTHB, {"TH"}},
       {"越南盾", "₫", "VND", 23000, 0, Sort::SortB, {"VN"}},
   };
-}
-
-std::string WithoutTrailingZeros(std::string number) {
-  if (number.find('.') == std::string::npos) return number;
-  number.erase(number.find_last_not_of('0') + 1);
-  if (number.ends_with('.')) number.pop_back();
-  return number;
-}
-
-std::string WithGroupSeparators(std::string number) {
-  const int firstDigit = number.starts_with('-') ? 1 : 0;
-  const int wholeEnd = static_cast<int>(std::min(number.find('.'), number.size()));
-  for (int at = wholeEnd - 3; at > firstDigit; at -= 3) number.insert(at, ",");
-  return number;
 }
 
 }  // namespace
@@ -75,8 +62,9 @@ double Currency::ToRateMoney(double dollars) {
 }
 
 std::string Currency::ToRateMoneyString(double dollars, bool trim) {
-  const std::string number = fmt::format("{:.{}f}", ToRateMoney(dollars), GetCurrency().KeepPointCount);
-  return trim ? WithoutTrailingZeros(number) : WithGroupSeparators(number);
+  const double amount = ToRateMoney(dollars);
+  const int decimals = GetCurrency().KeepPointCount;
+  return trim ? TrimmedDigits(amount, decimals) : GroupedDigits(FixedDigits(amount, decimals));
 }
 
 std::string Currency::ToRateMoneySymbolString(double dollars, bool trim) {

@@ -1,6 +1,6 @@
 #include "services/currency/pay_apps.h"
 
-#include <algorithm>
+#include "platform/core/scope.h"
 
 namespace plummet {
 namespace {
@@ -56,13 +56,21 @@ constexpr PayApp kPayApps[] = {
     {"PIX", PIX_ACCOUNT},
 };
 
+struct PayAppsByName {
+  PayAppsByName() {
+    for (const PayApp& app : kPayApps) apps.emplace(app.Name, app);
+  }
+
+  std::map<std::string_view, PayApp> apps;
+};
+
 }  // namespace
 
-std::span<const PayApp> PayApp::All() { return kPayApps; }
+const std::map<std::string_view, PayApp>& PayApp::PayAppMap() { return Single<PayAppsByName>().apps; }
 
 const PayApp* PayApp::NameToPayApp(std::string_view name) {
-  const PayApp* found = std::ranges::find(kPayApps, name, &PayApp::Name);
-  return found == std::end(kPayApps) ? nullptr : found;
+  const auto found = PayAppMap().find(name);
+  return found == PayAppMap().end() ? nullptr : &found->second;
 }
 
 }  // namespace plummet

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <span>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -14,7 +14,7 @@ struct PayApp {
   std::string_view Name;
   Input InputType;
 
-  static std::span<const PayApp> All();
+  static const std::map<std::string_view, PayApp>& PayAppMap();
   // Null for an unknown name.
   static const PayApp* NameToPayApp(std::string_view name);
 

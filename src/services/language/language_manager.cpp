@@ -59,10 +59,13 @@ void LanguageMgr::ChangeTo(const std::string& code) {
   Preferences::Set(SaveKey, code);
   Preferences::Save();
   Sdk::SetAppLanguageCode(code);
+  OnLanguageChanged();
+}
 
+void LanguageMgr::OnLanguageChanged() {
   RefreshDefaultFont();
-  bindings_.Refresh(code);
-  _languageTestBtn.SetText("语言=" + code);
+  bindings_.RefreshText(_languageKey);
+  _languageTestBtn.SetText("语言=" + _languageKey);
   listener.EmitEvent(EventType::OnLanguageChange);
 }
 
@@ -89,8 +92,8 @@ void LanguageMgr::SwitchLanguage_Test() {
 void LanguageMgr::AddObserver(Handle<ui::Panel> component) {
   if (!component) return;
   LanguageMgr& self = Init();
-  self.bindings_.Register(*component, self.table_);
-  self.bindings_.Refresh(curLanguageKey());
+  self.bindings_.RegisterObserver(*component, self.table_);
+  self.bindings_.RefreshText(curLanguageKey());
 }
 
 void LanguageMgr::RemoveObserver(Handle<ui::Widget> widget) { Init().bindings_.Remove(widget); }

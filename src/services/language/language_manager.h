@@ -57,6 +57,7 @@ class LanguageMgr {
   static LanguageMgr& Init();
   void ChooseDeviceLanguage();
   void ChangeTo(const std::string& code);
+  void OnLanguageChanged();
   void RefreshDefaultFont();
 
   bool _hadInit = false;

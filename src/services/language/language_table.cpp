@@ -10,12 +10,13 @@ namespace {
 
 constexpr const char* TextKey = "textKey";
 constexpr const char* LanguageName = "languageName";
+constexpr char Spilit = '#';
 
 // "#" parts the keys of a row. After "=" it begins a colour in a rich text, which is its own key.
 std::vector<std::string> SplitKeys(const std::string& joined) {
   std::vector<std::string> keys(1);
   for (const char letter : joined) {
-    if (letter == '#' && !keys.back().ends_with('=')) {
+    if (letter == Spilit && !keys.back().ends_with('=')) {
       keys.emplace_back();
     } else {
       keys.back() += letter;
@@ -30,7 +31,7 @@ std::vector<std::string> SplitKeys(const std::string& joined) {
 LanguageTable LanguageTable::Load() {
   LanguageTable table;
   try {
-    if (const auto json = SJsonMeta::LoadText("language_config")) table.Read(*json);
+    if (const auto json = SJsonMeta::LoadText("language_config")) table.InitConfigDict(*json);
   } catch (const std::exception& failure) {
     LogError(fmt::format("language_config: {}", failure.what()));
     table = {};
@@ -40,7 +41,7 @@ LanguageTable LanguageTable::Load() {
   return table;
 }
 
-void LanguageTable::Read(const std::string& json) {
+void LanguageTable::InitConfigDict(const std::string& json) {
   for (const Json& source : Json::parse(json)) {
     Row row;
     std::vector<Language> cells;

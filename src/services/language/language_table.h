@@ -33,7 +33,7 @@ class LanguageTable {
   std::vector<std::string> PathKeys(const std::string& componentName) const;
 
  private:
-  void Read(const std::string& json);
+  void InitConfigDict(const std::string& json);
   void AddKey(const std::string& key, const Row& row);
   void ReportMissingCells() const;
 

@@ -18,33 +18,33 @@ void Fill(ui::Widget& widget, const std::string& text) {
 
 }  // namespace
 
-void TextBindings::Register(ui::Panel& component, const LanguageTable& table) {
+void TextBindings::RegisterObserver(ui::Panel& component, const LanguageTable& table) {
   for (const std::string& prefix : {component.name, component.ItemName()}) {
     for (const std::string& key : table.PathKeys(prefix)) {
       if (auto* text = component.Find<ui::Text>(key.substr(prefix.size() + 1)))
-        Bind(*text, table.FindRow(key));
+        Add2ObserverDict(*text, table.FindRow(key));
     }
   }
 
   for (ui::Widget* child : component.Children()) {
     if (auto* input = child->As<ui::Input>()) {
-      Bind(*input, table.FindRow(input->Prompt()));
+      Add2ObserverDict(*input, table.FindRow(input->Prompt()));
     } else if (child->As<ui::Text>()) {
-      Bind(*child, table.FindRow(child->GetText()));
+      Add2ObserverDict(*child, table.FindRow(child->GetText()));
     } else if (auto* loader = child->As<ui::Loader>();
                loader && !dynamic_cast<ui::Panel*>(loader->Content())) {
-      Bind(*loader, table.FindRow(loader->GetIcon()));
+      Add2ObserverDict(*loader, table.FindRow(loader->GetIcon()));
     } else if (auto* panel = child->As<ui::Panel>()) {
-      Register(*panel, table);
+      RegisterObserver(*panel, table);
     }
   }
 }
 
-void TextBindings::Bind(ui::Widget& widget, const LanguageTable::Row* row) {
+void TextBindings::Add2ObserverDict(ui::Widget& widget, const LanguageTable::Row* row) {
   if (row) _observerDict.try_emplace(widget, ConfigItem{row});
 }
 
-void TextBindings::Refresh(const std::string& code) {
+void TextBindings::RefreshText(const std::string& code) {
   std::erase_if(_observerDict, [](const auto& binding) { return !binding.first; });
 
   // Filling a loader builds widgets, which may come back here with bindings of their own.

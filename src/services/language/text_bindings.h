@@ -16,10 +16,10 @@ class Widget;
 class TextBindings {
  public:
   // Binds what the table knows inside the component: by path first, then by content.
-  void Register(ui::Panel& component, const LanguageTable& table);
+  void RegisterObserver(ui::Panel& component, const LanguageTable& table);
   void Remove(Handle<ui::Widget> widget) { _observerDict.erase(widget); }
   // Fills those that are not yet in this language. One whose row lacks it keeps what it shows.
-  void Refresh(const std::string& code);
+  void RefreshText(const std::string& code);
 
  private:
   struct ConfigItem {
@@ -27,7 +27,7 @@ class TextBindings {
     std::string currentKey;  // the language it shows
   };
 
-  void Bind(ui::Widget& widget, const LanguageTable::Row* row);
+  void Add2ObserverDict(ui::Widget& widget, const LanguageTable::Row* row);
 
   std::map<Handle<ui::Widget>, ConfigItem> _observerDict;
 };

@@ -3,6 +3,7 @@
 #include "framework/app/root/player.h"
 #include "framework/app/util/util.h"
 #include "platform/core/application.h"
+#include "platform/core/saturate.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/preferences.h"
@@ -26,7 +27,7 @@ constexpr int kCheckInterval = 2;
 void Note(const auto&... values) { Util::LogDebug("LoadingScene", values...); }
 
 int CountLaunch() {
-  const int count = Preferences::GetInt(kLaunchCountKey) + 1;
+  const int count = SaturatedSum(Preferences::GetInt(kLaunchCountKey), 1);
   Preferences::Set(kLaunchCountKey, count);
   Preferences::Save();
   Note("进入次数", count);
@@ -38,7 +39,7 @@ void StoreConsent() {
   Preferences::Save();
 }
 
-bool NeedsConsent() { return !Util::IsIOS(); }
+bool needAgree() { return !Util::IsIOS(); }
 
 }  // namespace
 
@@ -128,7 +129,7 @@ void LoadingScene::CheckFinishLoading() {
   if (barTween_.IsActive() && _timeRunFromStart < _timeNeedForLoad) {
     return Note("倒计时没走完", _timeRunFromStart, _timeNeedForLoad);
   }
-  if (NeedsConsent() && !_agreeTicked) return AskForConsent();
+  if (needAgree() && !_agreeTicked) return AskForConsent();
 
   _hasSwitchScene = true;
   StoreConsent();

@@ -17,6 +17,8 @@ class LoadingScene : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
+  // The loading screen shows no amounts.
+  void UpdateCurrency() {}
 
  private:
   void ShowPanel(bool isFirstLaunch);

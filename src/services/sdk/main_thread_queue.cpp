@@ -1,10 +1,11 @@
 #include "services/sdk/main_thread_queue.h"
 
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <thread>
 
-#include "platform/core/application.h"
+#include "platform/core/scope.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene_object.h"
 
@@ -25,7 +26,7 @@ void LoomQueue::QueueOnMainThread(Action action, float seconds) {
     _actions.push_back(std::move(action));
   } else {
     const std::lock_guard lock(delayedMutex_);
-    _delayed.push_back({now_ + seconds, std::move(action)});
+    _delayed.push_back({Time::Now() + seconds, std::move(action)});
   }
 }
 
@@ -36,7 +37,7 @@ std::vector<LoomQueue::Action> LoomQueue::TakeActions() {
 
 std::vector<LoomQueue::Action> LoomQueue::TakeDue() {
   const std::lock_guard lock(delayedMutex_);
-  const auto isDue = [this](const DelayedQueueItem& item) { return item.Time <= now_; };
+  const auto isDue = [now = Time::Now()](const DelayedQueueItem& item) { return item.Time <= now; };
   std::vector<Action> due;
   for (DelayedQueueItem& item : _delayed) {
     if (isDue(item)) due.push_back(std::move(item.Action));
@@ -68,6 +69,7 @@ void Loom::RunAsync(std::function<void()> action) {
     try {
       action();
     } catch (...) {
+      // Nobody waits for the outcome, and the place must be given back.
     }
     --state.numThreads;
   }));
@@ -76,8 +78,6 @@ void Loom::RunAsync(std::function<void()> action) {
 void Loom::OnCreate() {
   Single<LoomState>().current = this;
   queue_ = std::make_shared<LoomQueue>();
-  queue_->now_ = Time::Now();
-  Application::Get().frameBegins.Connect(this, [this] { queue_->now_ = Time::Now(); });
 }
 
 void Loom::OnUpdate() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -30,7 +29,6 @@ class LoomQueue {
   std::vector<Action> TakeActions();
   std::vector<Action> TakeDue();
 
-  std::atomic<double> now_ = 0;  // game time, which only the main thread may ask for
   std::mutex actionsMutex_;
   std::vector<Action> _actions;
   std::mutex delayedMutex_;

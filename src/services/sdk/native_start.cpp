@@ -11,8 +11,8 @@ namespace {
 
 void AdjustLog() {
   const JsonMembers testConfig(Sdk::GetTestConfig());
-  const JsonMember* log = testConfig.Find("log");
-  if (log && log->As<bool>()) Sdk::SetNeedLog(*log->As<bool>());
+  const JsonMember* member = testConfig.Find("log");
+  if (const std::optional<bool> log = member ? member->As<bool>() : std::nullopt) Sdk::SetNeedLog(*log);
   Util::IsLog(Sdk::NeedLog());
   Util::IsTestMode(Sdk::NeedLog());
 }
@@ -27,7 +27,7 @@ void StartCrashReporting() {
 
 }  // namespace
 
-void StartNativeServices() {
+void InitGame() {
   Sdk::OnGameInit();
   SPlayer::IsEmptyPackage(Sdk::IsEmptyPackage());
   AdjustLog();

@@ -4,6 +4,6 @@ namespace plummet {
 
 // Starts the bridge and all that follows from what it says: the set of saves in use, logging, test mode and
 // crash reports.
-void StartNativeServices();
+void InitGame();
 
 }  // namespace plummet

@@ -7,7 +7,7 @@ namespace plummet {
 
 std::string PairList::ToString() const {
   std::string text;
-  for (const auto& [key, value] : pairs_) text += key + "," + value + "#";
+  for (const auto& [key, value] : pairs_) text += key + SplitKey + value + SplitArray;
   return text;
 }
 

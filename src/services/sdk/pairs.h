@@ -26,6 +26,9 @@ using KeyValues = std::vector<std::pair<std::string, PairValue>>;
 // Keys and values in the order of their adding, as the native layer takes them: "key,value#key,value#".
 class PairList {
  public:
+  static constexpr char SplitKey = ',';
+  static constexpr char SplitArray = '#';
+
   std::string ToString() const;
 
  protected:
@@ -36,7 +39,7 @@ class PairList {
   std::vector<std::pair<std::string, std::string>> pairs_;
 };
 
-// The chained operations of an event whose first two values go under Event::kKey1 and Event::kKey2.
+// The chained operations of an event whose first two values go under keys of their own.
 template <class Event>
 class Pairs : public PairList {
  public:
@@ -48,22 +51,27 @@ class Pairs : public PairList {
     for (const auto& [key, value] : pairs) Add(key, value);
     return Self();
   }
-  Event& Put1(const PairValue& value) { return Put(Event::kKey1, value); }
-  Event& Put2(const PairValue& value) { return Put(Event::kKey2, value); }
+  Event& Put1(const PairValue& value) { return Put(key1_, value); }
+  Event& Put2(const PairValue& value) { return Put(key2_, value); }
   Event& Put12(const PairValue& value1, const PairValue& value2) {
     if (value1.text) Put1(value1);
     if (value2.text) Put2(value2);
     return Self();
   }
 
+ protected:
+  Pairs(const char* key1, const char* key2) : key1_(key1), key2_(key2) {}
+
  private:
   Event& Self() { return static_cast<Event&>(*this); }
+
+  const char* key1_;
+  const char* key2_;
 };
 
 // The statistics that go with an advertisement call.
 struct AdEvent : Pairs<AdEvent> {
-  static constexpr const char* kKey1 = "ext_key1";
-  static constexpr const char* kKey2 = "ext_key2";
+  AdEvent() : Pairs("ext_key1", "ext_key2") {}
 };
 
 }  // namespace plummet

@@ -53,23 +53,23 @@ void Sdk::PrintLog(Text msg) {
 void Sdk::Log(Text message) { SdkLog::Log(message); }
 
 void Sdk::IOS_SetIsHideIdfaReward(std::function<bool()> isHidden) {
-  Mgr::Instance().getBridge().IOS_SetIsHideIdfaReward(std::move(isHidden));
+  Mgr::Instance().IOS_SetIsHideIdfaReward(std::move(isHidden));
 }
 
 void Sdk::IOS_SetIdfaRewardCallback(std::function<void(int)> callback) {
-  Mgr::Instance().getBridge().IOS_SetIdfaRewardCallback(std::move(callback));
+  Mgr::Instance().IOS_SetIdfaRewardCallback(std::move(callback));
 }
 
 void Sdk::IOS_SetIDFACallback(std::function<void()> callback) {
-  Mgr::Instance().getBridge().IOS_SetIDFACallback(std::move(callback));
+  Mgr::Instance().IOS_SetIDFACallback(std::move(callback));
 }
 
 void Sdk::IOS_SetAddTipsCallback(std::function<void(Text)> callback) {
-  Mgr::Instance().getBridge().IOS_SetAddTipsCallback(std::move(callback));
+  Mgr::Instance().IOS_SetAddTipsCallback(std::move(callback));
 }
 
 void Sdk::IOS_SetAudioAction(std::function<void()> audioPause, std::function<void()> audioResume) {
-  Mgr::Instance().getBridge().IOS_SetAudioAction(std::move(audioPause), std::move(audioResume));
+  Mgr::Instance().IOS_SetAudioAction(std::move(audioPause), std::move(audioResume));
 }
 
 }  // namespace plummet

@@ -7,10 +7,10 @@ namespace plummet {
 // One analytics event, from its making until it is sent.
 class Track : public Pairs<Track> {
  public:
-  static constexpr const char* kKey1 = "eb_key1";
-  static constexpr const char* kKey2 = "eb_key2";
+  static constexpr const char* EbKey1 = "eb_key1";
+  static constexpr const char* EbKey2 = "eb_key2";
 
-  Track(int16_t src, std::string name) : _src(src), _name(std::move(name)) {}
+  Track(int16_t src, std::string name) : Pairs(EbKey1, EbKey2), _src(src), _name(std::move(name)) {}
 
   void Commit() const;
 

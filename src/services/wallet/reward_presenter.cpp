@@ -1,6 +1,7 @@
 #include "services/wallet/reward_presenter.h"
 
 #include "framework/app/saves/data_manager.h"
+#include "platform/core/saturate.h"
 #include "services/config/core_data_presenter.h"
 #include "services/sdk/sdk_track.h"
 
@@ -22,7 +23,7 @@ void Change(std::map<RewardItemType, int64_t>& amounts, RewardItemType type, int
   amounts[type] = std::clamp<int64_t>(sum, 0, kMostAtoms);
 }
 
-int64_t AtomsAtRatio(int target, double ratio) { return static_cast<int64_t>(target * ratio + 1e-6); }
+int64_t AtomsAtRatio(int target, double ratio) { return Saturated<int64_t>(target * ratio + 1e-6); }
 
 }  // namespace
 
@@ -67,6 +68,8 @@ bool RewardPresenter::CostAtom(Type type, int64_t atoms) {
 void RewardPresenter::Clear(Type type) { AddAtom(type, -GetAtomCount(type)); }
 
 int64_t RewardPresenter::GetAtomCount(Type type) const { return AtomsIn(Saved().data.items, type); }
+
+int RewardPresenter::amazon() const { return Saturated<int>(static_cast<double>(GetCount(Type::Amazon))); }
 
 int64_t RewardPresenter::GetHistoryRedeemCostAtomCount(Type type) const {
   return AtomsIn(Saved().data.redeemCosts, type);

@@ -65,7 +65,7 @@ class RewardPresenter : public Presenter<RewardPresenter> {
   int64_t goldAtom() const { return GetAtomCount(Type::Gold); }
   double diamond() const { return GetCountD(Type::Diamond); }
   int64_t diamondAtom() const { return GetAtomCount(Type::Diamond); }
-  int amazon() const { return static_cast<int>(GetCount(Type::Amazon)); }
+  int amazon() const;
 
   // A percent here is a share of the target from 0 to 1, and a ratio the same per ten thousand.
   static int GetCollectTarget(Type type);

@@ -1,4 +1,5 @@
 #include "framework/app/util/award_text.h"
+#include "platform/core/saturate.h"
 #include "services/currency/currency.h"
 #include "services/wallet/reward_presenter.h"
 
@@ -50,9 +51,9 @@ std::string RewardPresenter::AtomToString(Type type, double atoms, CashFormat fo
       return (format.needSymbol ? cashSymbol() : "") +
              ToCurrencyValueAtom(atoms, format.isTrimZero, format.keepCount);
     case Type::Gold:
-      return ToGoldStringAtom(static_cast<int64_t>(atoms));
+      return ToGoldStringAtom(Saturated<int64_t>(atoms));
     case Type::Diamond:
-      return ToDiamondStringAtom(static_cast<int64_t>(atoms));
+      return ToDiamondStringAtom(Saturated<int64_t>(atoms));
     default:
       return fmt::format("{:.15g}", ToNormalUnit(atoms));
   }

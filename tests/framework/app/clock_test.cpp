@@ -112,13 +112,15 @@ TEST_F(Clock, MidnightIsLocal) {
 }
 
 TEST_F(Clock, AnUnreadableRecordIsSetAside) {
-  const std::string bad = ToBase64("1700000000,1,x,0");
-  Preferences::Set("S_GameTimeData", bad);
-  QuitAndRestart();
-  Tick();
-  EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
-  EXPECT_EQ(Preferences::GetString("S_GameTimeData.bad"), bad);
-  EXPECT_THAT(calendar->absences, ElementsAre());
+  for (const char* text : {"1700000000,1,x,0", "9223372036854775807,1,1,0", "-9223372036854775808,1,1,0"}) {
+    const std::string bad = ToBase64(text);
+    Preferences::Set("S_GameTimeData", bad);
+    QuitAndRestart();
+    Tick();
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1)) << text;
+    EXPECT_EQ(Preferences::GetString("S_GameTimeData.bad"), bad);
+    EXPECT_THAT(calendar->absences, ElementsAre());
+  }
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ TEST_F(Utilities, AWaitEndsWithTheHostOrWithItsOwner) {
 }
 
 TEST_F(Utilities, SumsAtTheirBoundaries) {
-  for (const auto& [value, rounded] : std::map<double, int>{{2.5, 2}, {2.51, 3}, {-2.9, -2}}) {
+  for (const auto& [value, rounded] :
+       std::map<double, int>{{2.5, 2}, {2.51, 3}, {-2.9, -2}, {1e30, INT_MAX}}) {
     EXPECT_EQ(GameUtlis::Round(value), rounded);
   }
   for (const auto& [exponent, text] :

@@ -1,3 +1,4 @@
+#include "framework/app/saves/data_manager.h"
 #include "platform/core/time.h"
 #include "platform/storage/preferences.h"
 #include "services/sdk/ads/ad_presenter.h"
@@ -49,6 +50,17 @@ TEST_F(ThreadedAds, AVideoReportsItsOutcomeInTheNextFrame) {
   }
   EXPECT_EQ(Preferences::GetInt("Daily_Count_ji_2"), 2) << "the two that were shown";
   EXPECT_THAT(TakeNativeCalls("AddAdListener"), SizeIs(1));
+}
+
+TEST_F(ThreadedAds, AUseIsKeptWhenAListenerSavesInTheMiddleOfItsCounting) {
+  Boot();
+  Ads().totalRewardAdPlayCount(INT_MAX);
+  Ads().listener.OnRewardAdFinish(screen, SDataManager::SaveAllDataTogether);
+  Ads().AddForceCount(SdkIdentify::ji_2(), UsedType::AD, 1);
+  QuitAndRestart();
+  Boot();
+  EXPECT_EQ(Ads().GetTotalCount(SdkIdentify::ji_2(), UsedType::AD), 1);
+  EXPECT_EQ(Ads().totalRewardAdPlayCount(), INT_MAX);
 }
 
 TEST_F(ThreadedAds, AnOfferedVideoMakesTheseNativeCalls) {

@@ -39,8 +39,8 @@ void SAudioManager::OnStart() {
 
 void SAudioManager::OnUpdate() {
   for (PlayLimits& limits : limits_) limits.Update(Time::Delta());
-  pitch_.Step(Time::Delta());
-  musicPlayer_->pitch = pitch_.value;
+  _musicPitchTween.Step(Time::Delta());
+  musicPlayer_->pitch = _musicPitchTween.curValue;
 }
 
 void SAudioManager::isMusicOpen(bool on) {
@@ -82,13 +82,13 @@ void SAudioManager::DoPlayMusic(const SharedClip& clip, const std::string& name)
 }
 
 void SAudioManager::MusicPitchTo(float value, float duration) {
-  PitchRamp& pitch = instance().pitch_;
-  pitch = {.value = pitch.value, .start = pitch.value, .end = value, .duration = duration};
+  TweenItem& pitch = instance()._musicPitchTween;
+  pitch = {.curValue = pitch.curValue, .startValue = pitch.curValue, .endValue = value, .duration = duration};
 }
 
-void SAudioManager::PitchRamp::Step(float dt) {
+void SAudioManager::TweenItem::Step(float dt) {
   passTime += dt;
-  value = passTime < duration ? std::lerp(start, end, passTime / duration) : end;
+  curValue = passTime < duration ? std::lerp(startValue, endValue, passTime / duration) : endValue;
 }
 
 void SAudioManager::DoPlaySound(const SharedClip& clip, Channel channel) {

@@ -27,7 +27,7 @@ class SAudioManager : public Component {
   static const std::string& currentMusicName() { return instance().musicName_; }
   static void PlayMusic(const SharedClip& clip);
   static void PlayMusic(const std::string& name);
-  static void StopMusic() { instance().musicPlayer_->Stop(); }
+  static void StopMusic() { instance().DoStopMusic(); }
   static void MusicPitchTo(float value, float duration);
 
   static void PlaySound(const SharedClip& clip) { instance().DoPlaySound(clip, kEffect); }
@@ -45,9 +45,13 @@ class SAudioManager : public Component {
   static void PlayUISoundLimit(const SharedClip& clip, const std::string& key, float duration, int limit);
   static void PlayUISoundLimit(const SharedClip& clip, float duration, int limit);
   static void PlayUISoundLimit(const std::string& name, float duration, int limit);
-  static bool AllowPlaySoundLimit(const std::string& key) { return instance().limits_[kEffect].Allows(key); }
+  static bool AllowPlaySoundLimit(const std::string& key) {
+    return instance().DoAllowPlayLimitSound(key, kEffect);
+  }
   static bool AllowPlaySoundLimit(const SharedClip& clip) { return clip && AllowPlaySoundLimit(clip->name); }
-  static bool AllowPlayUISoundLimit(const std::string& key) { return instance().limits_[kUi].Allows(key); }
+  static bool AllowPlayUISoundLimit(const std::string& key) {
+    return instance().DoAllowPlayLimitSound(key, kUi);
+  }
   static bool AllowPlayUISoundLimit(const SharedClip& clip) {
     return clip && AllowPlayUISoundLimit(clip->name);
   }
@@ -59,12 +63,13 @@ class SAudioManager : public Component {
  private:
   enum Channel { kEffect, kUi, kChannels };
 
-  struct PitchRamp {
+  // A straight ramp of the music's pitch.
+  struct TweenItem {
     void Step(float dt);
 
-    float value = 1;
-    float start = 1;
-    float end = 1;
+    float curValue = 1;
+    float startValue = 1;
+    float endValue = 1;
     float duration = 0;
     float passTime = 0;
   };
@@ -77,9 +82,13 @@ class SAudioManager : public Component {
   static SharedClip LoadOrReport(const std::string& name, std::string_view report);
   static void SetPaused(bool paused);
   void DoPlayMusic(const SharedClip& clip, const std::string& name);
+  void DoStopMusic() { musicPlayer_->Stop(); }
   void DoPlaySound(const SharedClip& clip, Channel channel);
   void DoPlaySoundLimit(const SharedClip& clip, const std::string& key, float duration, int limit,
                         Channel channel);
+  bool DoAllowPlayLimitSound(const std::string& key, Channel channel) const {
+    return limits_[channel].Allows(key);
+  }
   void DoUpdateSound();
 
   SavedSwitch musicSwitch_{S_PREF_MUSIC_OPEN};
@@ -89,7 +98,7 @@ class SAudioManager : public Component {
   Handle<AudioSource> musicPlayer_;
   SharedClip music_;
   std::string musicName_;
-  PitchRamp pitch_;
+  TweenItem _musicPitchTween;
 
   Handle<AudioSource> players_[kChannels];
   PlayLimits limits_[kChannels];

@@ -25,8 +25,11 @@ void SVibrationManager::ShortVibrate(int milliseconds) {
 void SVibrationManager::LongVibrate() { ShortVibrate(Haptics::kDefaultMs); }
 
 void SVibrationManager::ShortVibrateLimit(const std::string& key, float duration, int limit) {
-  SVibrationManager& self = instance();
-  if (self.isVibrationOpen() && self.limits_.Take(key, duration, limit)) Haptics::Vibrate();
+  instance().DoShortVibrateLimit(key, duration, limit);
+}
+
+void SVibrationManager::DoShortVibrateLimit(const std::string& key, float duration, int limit) {
+  if (isVibrationOpen() && limits_.Take(key, duration, limit)) Haptics::Vibrate();
 }
 
 }  // namespace plummet

@@ -25,12 +25,15 @@ class SVibrationManager : public Component {
   static void LongVibrate();
   // At most `limit` at once under the key, and one more each `duration`.
   static void ShortVibrateLimit(const std::string& key, float duration, int limit);
+  // The switch is read at each vibration, so there is nothing to bring up to date.
+  void DoUpdateVibration() {}
 
  private:
   void OnCreate() override;
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;
+  void DoShortVibrateLimit(const std::string& key, float duration, int limit);
 
   SavedSwitch switch_{S_PREF_VIBRATION_OPEN};
   PlayLimits limits_;

@@ -7,6 +7,15 @@ namespace plummet {
 namespace {
 
 constexpr char kKey[] = "S_GameTimeData";
+// The end of the year 9999. The clock adds to what it reads, and must not overflow.
+constexpr int64_t kMostSeconds = 253402300799;
+
+int64_t ParseSeconds(std::string_view text) {
+  const int64_t seconds = Util::ParseInteger(text);
+  if (seconds < -kMostSeconds || seconds > kMostSeconds)
+    throw std::out_of_range(fmt::format("{} is no time", text));
+  return seconds;
+}
 
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {
   std::vector<std::string_view> parts;
@@ -24,8 +33,7 @@ GameTimeData GameTimeData::Load() {
   ReadStoredText(kKey, [&](const std::string& text) {
     const auto parts = SplitAtCommas(text);
     if (parts.size() < 4) return;
-    const auto number = [&](size_t index) { return Util::ParseInteger(parts[index]); };
-    data = {number(0), number(1), number(2), number(3)};
+    data = {ParseSeconds(parts[0]), ParseSeconds(parts[1]), ParseSeconds(parts[2]), ParseSeconds(parts[3])};
   });
   return data;
 }

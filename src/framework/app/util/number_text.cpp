@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "framework/app/util/digits.h"
 #include "framework/app/util/util.h"
 #include "platform/core/port.h"
 
@@ -11,25 +12,6 @@ namespace {
 // The units of a thousand, a million, a billion and a trillion.
 constexpr std::string_view kUnits = "kmbt";
 constexpr size_t kGroup = 3;
-
-std::string Fixed(double value, int decimals) { return fmt::format("{:.{}f}", value, std::max(decimals, 0)); }
-
-std::string Trimmed(double value, int decimals) {
-  std::string text = Fixed(value, decimals);
-  if (text.find('.') != text.npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) text.pop_back();
-  }
-  return text == "-0" ? "0" : text;
-}
-
-std::string Grouped(std::string number) {
-  const size_t firstDigit = number.starts_with('-') ? 1 : 0;
-  for (size_t end = std::min(number.find('.'), number.size()); end > firstDigit + kGroup; end -= kGroup) {
-    number.insert(end - kGroup, 1, ',');
-  }
-  return number;
-}
 
 // A tenth of the last place is added, so that rounding in the formatter cannot lower the digit shown.
 double Cut(double value, int decimals) {
@@ -73,16 +55,18 @@ int64_t Util::ParseInteger(std::string_view text) {
 }
 
 std::string Util::NumberToString(double value, int keepCount, bool isTrimZero) {
-  return (isTrimZero ? Trimmed : Fixed)(Cut(value, keepCount), keepCount);
+  return (isTrimZero ? TrimmedDigits : FixedDigits)(Cut(value, keepCount), keepCount);
 }
 
 std::string Util::ToThousandsString(int64_t value) {
-  return value >= 1 ? Grouped(std::to_string(value)) : "0";
+  return value >= 1 ? GroupedDigits(std::to_string(value)) : "0";
 }
 
-std::string Util::ToThousandDecimalsString(double value) { return Grouped(Trimmed(value, 3)); }
+std::string Util::ToThousandDecimalsString(double value) { return GroupedDigits(TrimmedDigits(value, 3)); }
 
-std::string Util::ToUsdStrAuto(int64_t value) { return Trimmed(static_cast<double>(value / 10) * 0.001, 3); }
+std::string Util::ToUsdStrAuto(int64_t value) {
+  return TrimmedDigits(static_cast<double>(value / 10) * 0.001, 3);
+}
 
 std::string Util::CurrencyToRateMoneyString(double value, int /*keepCount*/, bool trim) {
   CurrencyText& currency = Port<CurrencyText>::Get();

@@ -18,7 +18,7 @@ AudioSource& MakeSource(const std::string& name, const SharedClip& clip) {
 
 }  // namespace
 
-bool AudioSys::IsAudible() const { return !isMuted_ && IsSoundOn(); }
+bool AudioSys::IsAudible() const { return !m_Mutes && IsSoundOn(); }
 
 void AudioSys::PlayAudio(const std::string& name) { PlayOnce(name, ClipNamed(name)); }
 
@@ -35,21 +35,21 @@ void AudioSys::PlayOnce(const std::string& name, const SharedClip& clip) {
 
 void AudioSys::PlayBGAudio(const std::string& name) {
   if (!IsAudible()) return;
-  background_ = MakeSource(name, ClipNamed(name));
-  background_->loop = true;
-  background_->Play();
+  audioSources = MakeSource(name, ClipNamed(name));
+  audioSources->loop = true;
+  audioSources->Play();
 }
 
 void AudioSys::CloseAudio() {
-  if (background_) background_->Pause();
+  if (audioSources) audioSources->Pause();
 }
 
 void AudioSys::OpenAudio() {
-  if (background_ && IsSoundOn()) background_->Play();
+  if (audioSources && IsSoundOn()) audioSources->Play();
 }
 
 void AudioSys::SetMute(bool mute) {
-  isMuted_ = mute;
+  m_Mutes = mute;
   mute ? CloseAudio() : OpenAudio();
 }
 

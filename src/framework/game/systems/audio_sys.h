@@ -26,8 +26,8 @@ class AudioSys : public ISys {
   bool IsAudible() const;
   void PlayOnce(const std::string& name, const SharedClip& clip);
 
-  Handle<AudioSource> background_;
-  bool isMuted_ = false;
+  Handle<AudioSource> audioSources;
+  bool m_Mutes = false;
 };
 
 }  // namespace plummet

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "framework/game/utilities/game_utilities.h"
+#include "platform/core/saturate.h"
 #include "platform/core/time.h"
 
 namespace plummet {
@@ -38,8 +39,8 @@ int64_t GameUtlis::GetListMaxItem(const std::vector<int64_t>& list) {
 }
 
 int GameUtlis::Round(double value) {
-  const int whole = static_cast<int>(value);
-  return value - whole > 0.5 ? whole + 1 : whole;
+  const int whole = Saturated<int>(value);
+  return value - whole > 0.5 ? SaturatedSum(whole, 1) : whole;
 }
 
 int GameUtlis::ExpToLog(int64_t number) {

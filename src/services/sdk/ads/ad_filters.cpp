@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/saturate.h"
 #include "platform/core/time.h"
 #include "platform/storage/preferences.h"
 #include "services/sdk/ads/ad_positions.h"
@@ -66,7 +67,7 @@ void AdFilterCount::Reset() {
 bool AdFilterFirstNoShow::Filter(const AdPosition& position) {
   const int target = RefreshThreshold();
   const int seen = Preferences::GetInt(_key);
-  Store(_key, seen + 1);
+  Store(_key, SaturatedSum(seen, 1));
   if (target <= 0) return Verdict(position, "AdFilterFirstNoShow", true, "---target:0");
   return Verdict(position, "AdFilterFirstNoShow", seen >= target, "---hadCheckTimes:", seen,
                  "---target:", target);

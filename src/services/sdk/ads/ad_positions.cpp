@@ -1,5 +1,6 @@
 #include "services/sdk/ads/ad_positions.h"
 
+#include "platform/core/saturate.h"
 #include "platform/storage/preferences.h"
 #include "services/sdk/bridge/bridge_manager.h"
 #include "services/sdk/sdk.h"
@@ -42,7 +43,7 @@ bool AdPosition::PassesVipFilters() {
 }
 
 void AdPosition::OnFilterShow() {
-  StoreDailyCount(dailyCount + 1);
+  StoreDailyCount(SaturatedSum(dailyCount, 1));
   for (const auto& filter : AdFilters) filter->OnShow(*this);
 }
 

@@ -19,6 +19,8 @@ int CountIn(const std::map<std::string, int>& counts, const std::string& key) {
   return counts.contains(key) ? counts.at(key) : 0;
 }
 
+void Increase(int& counter, int by) { counter = SaturatedSum(counter, by); }
+
 bool ShowFull(AdPosition& position, SdkAction closeAction, const AdEvent& adEvent) {
   if (auto* full = dynamic_cast<FullAd*>(&position)) return full->CheckShow(std::move(closeAction), adEvent);
   if (auto* open = dynamic_cast<OpenAd*>(&position)) return open->CheckShow(std::move(closeAction), adEvent);
@@ -47,7 +49,7 @@ AdData& AdSdkPresenter::Change() {
 void AdSdkPresenter::OnAwake() {
   DefaultProxy::SetTestJson(GameAbData::testJson());
   placements_.ParseConfigure(SdkConfigure::Load());
-  StartNativeServices();
+  InitGame();
   Preload(*openPoint_.AdPosition);
   if (Util::IsIOS()) Sdk::IOS_SetAudioAction(SAudioManager::Pause, SAudioManager::Resume);
 }
@@ -96,8 +98,8 @@ bool AdSdkPresenter::CheckShowFull(Point adkey, SdkAction closeAction, const AdE
 }
 
 void AdSdkPresenter::CountFullAd() {
-  ++Change().totalFullAdPlayCount;
-  ++Change().dailyFullAdPlayCount;
+  Increase(Change().totalFullAdPlayCount, 1);
+  Increase(Change().dailyFullAdPlayCount, 1);
   listener.EmitEvent(EventType::OnFullAdFinish);
 }
 
@@ -105,13 +107,15 @@ void AdSdkPresenter::CheckShowReward(Point adkey, SdkAction rewardAction, SdkAct
                                      const AdEvent& adEvent) {
   auto* video = dynamic_cast<RewardAd*>(placements_.Resolve(adkey));
   if (!video) return;
-  const auto onAdReward = [this, point = adkey, rewardAction = std::move(rewardAction)] {
-    if (rewardAction) rewardAction();
-    AddForceCount(point, UsedType::AD, 1);
-    listener.videoADItems.EmitEvent(EventType::OnVideoAdReward, point);
-  };
+  const auto onAdReward = [this, point = adkey, rewardAction] { OnAdReward(point, rewardAction); };
   if (Util::IsTestMode() && Test_FREE_VIDEO) return onAdReward();
   video->Load2ShowRewardAd(onAdReward, std::move(failAction), adEvent);
+}
+
+void AdSdkPresenter::OnAdReward(Point adkey, const SdkAction& rewardAction) {
+  if (rewardAction) rewardAction();
+  AddRealCount(adkey, UsedType::AD, 1);
+  listener.videoADItems.EmitEvent(EventType::OnVideoAdReward, adkey);
 }
 
 bool AdSdkPresenter::OnVideoOver(Point adkey, Owner owner, SdkAction action) {
@@ -124,18 +128,19 @@ bool AdSdkPresenter::OnVideoOver(Point adkey, Owner owner, SdkAction action) {
 }
 
 void AdSdkPresenter::AddCount(Point adkey, UsedType type, int count) {
-  if (type != UsedType::AD) AddForceCount(adkey, type, count);
+  if (type != UsedType::AD) AddRealCount(adkey, type, count);
 }
 
-void AdSdkPresenter::AddForceCount(Point adkey, UsedType type, int count) {
-  AdData& data = Change();
+// Each step marks the record anew, because a listener may have it saved in between.
+void AdSdkPresenter::AddRealCount(Point adkey, UsedType type, int count) {
   if (type == UsedType::AD) {
-    data.totalRewardAdPlayCount += count;
-    data.dailyRewardAdPlayCount += count;
+    Increase(Change().totalRewardAdPlayCount, count);
+    Increase(Change().dailyRewardAdPlayCount, count);
     listener.EmitEvent(EventType::OnRewardAdFinish);
   }
-  data.totalCounts[CountKey(adkey.Name, type)] += count;
-  data.dailyCounts[CountKey(adkey.Name, type)] += count;
+  const std::string key = CountKey(adkey.Name, type);
+  Increase(Change().totalCounts[key], count);
+  Increase(Change().dailyCounts[key], count);
 }
 
 int AdSdkPresenter::GetTotalCount(Point adkey, UsedType type) const {
@@ -148,7 +153,9 @@ int AdSdkPresenter::GetDailyCount(Point adkey, UsedType type) const {
 
 ValidAdCountResult AdSdkPresenter::GetValidAdCountResult(Point adkey) const {
   const auto most = [&](UsedType type) { return GetMaxCount(adkey, type); };
-  const auto left = [&](UsedType type) { return std::max(0, most(type) - GetDailyCount(adkey, type)); };
+  const auto left = [&](UsedType type) {
+    return std::max(0, Saturated<int>(static_cast<double>(most(type)) - GetDailyCount(adkey, type)));
+  };
   using enum UsedType;
   return {most(FREE), most(AD), most(BUY), left(FREE), left(AD), left(BUY)};
 }

@@ -5,6 +5,7 @@
 
 #include "framework/app/events/event_dispatch.h"
 #include "framework/app/root/presenter.h"
+#include "platform/core/saturate.h"
 #include "services/sdk/ads/ad_placements.h"
 
 namespace plummet {
@@ -89,7 +90,7 @@ class AdSdkPresenter : public Presenter<AdSdkPresenter> {
 
   // Ignores UsedType::AD, which the reward itself counts.
   void AddCount(Point adkey, UsedType type, int count);
-  void AddForceCount(Point adkey, UsedType type, int count);
+  void AddForceCount(Point adkey, UsedType type, int count) { AddRealCount(adkey, type, count); }
   int GetTotalCount(Point adkey, UsedType type) const;
   int GetDailyCount(Point adkey, UsedType type) const;
   int GetMaxCount(Point adkey, UsedType type) const { return placements_.MaxCount(adkey, type); }
@@ -103,8 +104,8 @@ class AdSdkPresenter : public Presenter<AdSdkPresenter> {
   void dailyRewardAdPlayCount(int count) { Change().dailyRewardAdPlayCount = count; }
   void totalFullAdPlayCount(int count) { Change().totalFullAdPlayCount = count; }
   void dailyFullAdPlayCount(int count) { Change().dailyFullAdPlayCount = count; }
-  int totalAdPlayCount() const { return totalRewardAdPlayCount() + totalFullAdPlayCount(); }
-  int dailyAdPlayCount() const { return dailyRewardAdPlayCount() + dailyFullAdPlayCount(); }
+  int totalAdPlayCount() const { return SaturatedSum(totalRewardAdPlayCount(), totalFullAdPlayCount()); }
+  int dailyAdPlayCount() const { return SaturatedSum(dailyRewardAdPlayCount(), dailyFullAdPlayCount()); }
 
   Listener listener;
   // In test mode these skip the advertisement itself.
@@ -117,6 +118,8 @@ class AdSdkPresenter : public Presenter<AdSdkPresenter> {
   static AdData& Change();
   static void Preload(AdPosition& position);
   void CountFullAd();
+  void OnAdReward(Point adkey, const SdkAction& rewardAction);
+  void AddRealCount(Point adkey, UsedType type, int count);
 
   AdPlacements placements_;
   SdkIdentify openPoint_ = SdkIdentify::MakeOpenAd("fl_0");

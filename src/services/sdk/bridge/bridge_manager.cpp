@@ -8,9 +8,14 @@
 namespace plummet {
 namespace {
 
+struct IosClass {
+  // Nobody has written the iPhone's bridge.
+  static std::unique_ptr<IBridge> Create() { return nullptr; }
+};
+
 std::unique_ptr<IBridge> MakeBridge(Platform platform) {
   if (platform == Platform::Android) return std::make_unique<AndroidProxy>();
-  if (platform == Platform::IPhone) throw std::runtime_error("there is no bridge for the iPhone");
+  if (platform == Platform::IPhone) return IosClass::Create();
   return std::make_unique<DefaultProxy>();
 }
 
@@ -31,6 +36,7 @@ struct AppCurrency {
 void Mgr::OnGameInit() {
   try {
     _bridge = MakeBridge(Application::Get().platform);
+    if (!_bridge) throw std::runtime_error("this platform has no bridge");
     _bridge->On("GameInit");
   } catch (const std::exception& failure) {
     _bridge = std::make_unique<EmptyProxy>();

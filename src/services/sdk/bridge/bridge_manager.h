@@ -81,6 +81,20 @@ class Mgr {
   void RemoveNtpListener(Owner owner);
   void OnNtpCallback();
 
+  void IOS_SetIsHideIdfaReward(std::function<bool()> isHidden) {
+    getBridge().IOS_SetIsHideIdfaReward(isHidden);
+  }
+  void IOS_SetIdfaRewardCallback(std::function<void(int)> callback) {
+    getBridge().IOS_SetIdfaRewardCallback(callback);
+  }
+  void IOS_SetIDFACallback(SdkAction callback) { getBridge().IOS_SetIDFACallback(callback); }
+  void IOS_SetAddTipsCallback(std::function<void(Text)> callback) {
+    getBridge().IOS_SetAddTipsCallback(callback);
+  }
+  void IOS_SetAudioAction(SdkAction audioPause, SdkAction audioResume) {
+    getBridge().IOS_SetAudioAction(audioPause, audioResume);
+  }
+
  private:
   void LogCache(const char* call, int position);
 
