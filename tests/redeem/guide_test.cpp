@@ -128,6 +128,28 @@ TEST_P(GuideRoute, SurvivesARestartAfterAnyTap) {
   }
 }
 
+TEST_F(Guide, EveryStepIsTracked) {
+  const std::pair<int, const char*> cases[] = {
+      {1,
+       "s_choose_first_game 1, s_choose_next_game, choose_first_game RB, s_new_gift RB, "
+       "choose_next_game PM 0, get_new_gift, yxb_show_guide 1001, c_redeem_enter_new_v1, c_redeem_enter, "
+       "c_index 5, s_redeem 1, yxb_show_guide 2001, yxb_show_guide 2002, yxb_show_guide 2004, "
+       "redeem_close_new_v1, yxb_show_guide 2007, redeem_close"},
+      {3,
+       "s_choose_first_game 3, reselect_game RB 2, s_login_page, c_sumbit_late, choose_first_game RB, "
+       "yxb_show_guide 1001, exchange_guide_v3_1, exchange_guide_v3_2, c_redeem_enter, c_index 5, "
+       "s_redeem 3, yxb_show_guide 3002, exchange_guide_v3_3, exchange_guide_v3_4, c_daily_reward, "
+       "s_daily_reward, yxb_show_guide 3003, exchange_guide_v3_5, exchange_guide_v3_6, "
+       "yxb_show_guide 3004, exchange_guide_v3_7, claim_daily_reward, yxb_show_guide 3005, "
+       "exchange_guide_v3_8, exchange_guide_v3_9, yxb_show_guide 3008, redeem_close"}};
+  for (const auto& [version, expected] : cases) {
+    Install(version, false);
+    FollowToFreePlay();
+    EXPECT_THAT(JoinValues(TakeTrackedInFull(), ", "), testing::HasSubstr(expected));
+    Uninstall();
+  }
+}
+
 TEST_F(Guide, FindsAWheelThatOpenedAfterTheHudWasBuilt) {
   Install(3, false);
   Switches(R"({"daily_spin": 1})");
@@ -167,6 +189,46 @@ TEST_F(Guide, AStepThatCannotBeTappedEndsIt) {
   expectToEnd(XRedeemGuideId::gidV3_3007, [](auto&) { /* The wheel is not open. */ });
   expectToEnd(XRedeemGuideId::gidV3_3005, [](auto& back) { back.SetVisible(false); });
   expectToEnd(XRedeemGuideId::gidV3_3005, [](auto& back) { back.touchable = false; });
+}
+
+TEST_F(Guide, EndsBeforeAWheelButtonThatALevelHasSlidOffTheScreen) {
+  Device(R"({"Is": {"AllowGameFun": false}})");
+  Install(2, true);
+  BreakDownTo(BlocksLeft() - 1);
+  Device(R"({"Is": {"AllowGameFun": true}, "ab": {"eid": {"news": 1}}})");
+  Run(1);
+  Tap("_gold");
+  for (int taps = 0; taps < 5 && TapWhatIsAsked();) ++taps;
+  EXPECT_THAT(steps, testing::ElementsAre(2001, 2002, 2004));
+  EXPECT_FALSE(SDialogManager::hasAnyDialog());
+}
+
+TEST_F(Guide, WaitsForACoveredButtonInsteadOfComingBackAgainAndAgain) {
+  Install(3, false);
+  TapWhatIsAsked();
+  ui::Widget& button = Shown("_rdeem");
+  const Handle cover = button.Parent()->Add(ui::Make<ui::Panel>());
+  cover->SetSize(button.Parent()->Size());
+  cover->opaque = true;
+  TapWhatIsAsked();
+  AwaitClosed("RedeemGuideDialog");
+  EXPECT_FALSE(RunUntil([] { return IsOpen("RedeemGuideDialog"); }, 3));
+  cover->Dispose();
+  FollowToFreePlay();
+}
+
+TEST_F(Guide, LeavesTheFirstItemFreeWhenItEndsEarly) {
+  // The guide points at a daily gift that is already taken.
+  Switches(R"({"daily_spin": 2})");
+  Store(XRedeemData{.version = 3, .isReceiveGuideVal = true, .selectGameList = {{}, Game::RB, {}}});
+  Launch();
+  Redeem().hasGetDailyDiamond(true);
+  GiveDiamonds(Price());
+  OpenPage();
+  AwaitClosed("RedeemGuideDialog");
+  Run(1);
+  TapAt(CenterOf(*FindAllShown("兑换itemV3").at(0)));
+  EXPECT_TRUE(IsOpen("XRedeemInputDialog"));
 }
 
 TEST_F(Guide, WaitsForTheEarningSwitchAndForTheLevelToEnd) {

@@ -39,10 +39,11 @@ class EveryPage : public Pages, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(Version, EveryPage, testing::Values(1, 2, 3));
 
 TEST_P(EveryPage, ARedeemByTouchLeavesOneOrderAndTheChange) {
-  const std::string account = "[img]x[/img] {a=b}";
+  const std::string account = "[img]x[/img] {a=b} a.long.address.that.must.be.kept.whole@mail.example.com";
   LaunchVersion(GetParam());
   Util::IsLog(true);
   GiveDiamonds(Price() - kAtomsPerUnit);
+  TakeTracked();
   OpenPage();
   Look(fmt::format("page_v{}", GetParam()));
   EXPECT_EQ(FirstReward(), "+2720");
@@ -61,9 +62,10 @@ TEST_P(EveryPage, ARedeemByTouchLeavesOneOrderAndTheChange) {
   Look("success");
   Tap("XRedeemSuccessDialog/btnOk");
   EXPECT_EQ(TextAt("diamondLabel"), "7");
-  EXPECT_THAT(TakeTracked(),
-              testing::IsSupersetOf({"c_redeem_enter", "s_redeem", "c_redeem", "d_redeem_sus"}));
-  EXPECT_THAT(LogLines(), testing::Each(Not(HasSubstr(account))));
+  EXPECT_THAT(TakeTrackedInFull(),
+              ElementsAre("c_redeem_enter", "c_index 5", fmt::format("s_redeem {}", GetParam()),
+                          "c_redeem 2 1", "c_redeem 2 0", "d_redeem_sus RB 2"));
+  EXPECT_THAT(LogLines(), testing::Each(Not(HasSubstr("[img]x"))));
 
   KillAndRestart();
   EXPECT_EQ(Diamonds(), 7 * kAtomsPerUnit);
@@ -71,6 +73,14 @@ TEST_P(EveryPage, ARedeemByTouchLeavesOneOrderAndTheChange) {
   const RedeemRecordData& order = Saved().cashOutRecords.begin()->second;
   EXPECT_EQ(order.orderKey2, "RB_101");
   EXPECT_EQ(order.centerText, account);
+}
+
+TEST_F(Pages, TheBarsOfVersion1FollowTheBalance) {
+  LaunchVersion(1);
+  OpenPage();
+  GiveDiamonds(12 * kAtomsPerUnit);
+  Step(2);
+  EXPECT_THAT(TextOf(*FindAllShown("bar/m_title").at(0)), testing::StartsWith("12"));
 }
 
 TEST_P(EveryPage, ATaskPaysOnce) {
@@ -85,6 +95,7 @@ TEST_P(EveryPage, ATaskPaysOnce) {
   input->Submit();
   input->Submit();
   Tap("XRedeemSuccessDialog/btnClose");
+  EXPECT_TRUE(Offers().at(2)->IsGrayed());
   Tap("btnBack");
   OpenPage();
   TapOffer(2);
@@ -190,6 +201,9 @@ TEST_F(Pages, TheUserBoxChangesAccountAvatarAndGame) {
   Look("user_box");
   EXPECT_EQ(Shown("headbtn").GetIcon(), "ui://XRedeemV3/4-rb");
 
+  TakeTracked();
+  Tap("btnReselectGame");
+  Tap("btnCancel");
   Tap("btnReselectGame");
   Tap("game_ML");
   Look("reselect");
@@ -199,6 +213,10 @@ TEST_F(Pages, TheUserBoxChangesAccountAvatarAndGame) {
   EXPECT_EQ(FindShown("userName"), nullptr);
   Tap("btnRule");
   Look("rules");
+  EXPECT_THAT(TakeTrackedInFull(),
+              ElementsAre("c_reselect_game", "s_reselect_game", "s_choose_first_game 3",
+                          "cancel_reselect_game", "c_reselect_game", "s_reselect_game",
+                          "s_choose_first_game 3", "reselect_game ML 2", "s_instructions"));
 }
 
 TEST_F(Pages, TheDailyGiftRollsUpToTheBalanceOnceADay) {

@@ -95,6 +95,25 @@ TEST_F(RedeemRules, OrdersOfOneSecondAreAllKept) {
   EXPECT_EQ(Diamonds(), 0);
 }
 
+TEST_F(RedeemRules, TheRecordKeepsItsStoredForm) {
+  LaunchVersion(3);
+  GiveDiamonds(Price());
+  SPlayer::curTime(1700000000);
+  Redeem().SetUserName(RB, "mole");
+  Redeem().SetHeadID(4);
+  Redeem().DoRedeem(kDiamondItem, RB, "cat");
+  Saved().cashOutRecords.begin()->second.queueRatio = 0.5f;
+  const auto& item = *Redeem().GetRedeemItem(kDiamondItem);
+  EXPECT_EQ(Record::ToText(Saved()),
+            fmt::format(R"({{"version":3,"guideId":4000,"isReceiveGuideVal":true,"selectGameList":[0,3,0],)"
+                        R"("cashOutRecords":{{"RB_101_1700000000":{{"orderKey":"RB_101_1700000000",)"
+                        R"("orderKey2":"RB_101","redeemId":101,"createTime":1700000000,"rewardVal":{},)"
+                        R"("collectType":2,"collectTarget":{},"centerText":"cat","queueRatio":0.5,)"
+                        R"("queueIndex":99,"gameType":3}}}},"userInfos":{{"3":{{"userName":"mole",)"
+                        R"("selectTimes":0}}}},"hasGetDailyDiamond":false,"headlist":[0,0,4,0,0,0,0,0,0]}})",
+                        item.rewardVal, item.collectTarget));
+}
+
 TEST_F(RedeemRules, TheDailyGiftFollowsTheDiamondShare) {
   struct Economy : XRedeemConfigAdapterBase {
     double share = 0;

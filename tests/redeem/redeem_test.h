@@ -1,5 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
 #include "framework/app/saves/data_manager.h"
 #include "play/play.h"
 #include "redeem/presenter/redeem_presenter.h"
@@ -37,6 +41,21 @@ class RedeemTest : public Play {
     Tap("_rdeem");
     AwaitDialog(PageOf(Redeem().xRedeemVersion()));
     Run(0.5);
+  }
+
+  // The tracking events since they were last taken, each followed by its values: "c_redeem 2 1". Those
+  // of the wallet and of the start are left out.
+  std::vector<std::string> TakeTrackedInFull() {
+    std::vector<std::string> events;
+    for (const std::string& call : TakeNativeCalls("Track")) {
+      const Json args = Json::parse(call);
+      std::string event = args.at(1);
+      if (event == "get_diamond" || event == "s_index") continue;
+      std::istringstream pairs(args.at(2).is_string() ? args.at(2).get<std::string>() : "");
+      for (std::string pair; std::getline(pairs, pair, '#');) event += " " + pair.substr(pair.find(',') + 1);
+      events.push_back(event);
+    }
+    return events;
   }
 
   // Once things have come to rest.

@@ -98,6 +98,7 @@ TEST_F(Configuration, ADeliveryThatWouldBreakItsReadersIsRefused) {
       {R"({"skinChip": {"gameCD": [{"id": 1, "collectChip": 1e30}]}})", "collectChip"},
       {R"({"skinChip": {"gameCD": [{"id": 1, "collectChip": 1e-9}]}})", "collectChip"},
       {R"({"skinChip": {"config": [{"weight": [0, 0, 0, 0]}]}})", "skinChip.config"},
+      {R"({"skinChip": {"rewardCountList": [1, 1, 1, 9000000000000000000]}})", "rewardCountList"},
       {R"({"skinChip": {"stepList": [0]}})", "gameML"},
       {R"({"skinChip": {"gameCD": [{"id": 1, "weights": [1, 1, 1, 1]}]}})", "collectChip"}};
   for (const auto& [patch, culprit] : cases) {

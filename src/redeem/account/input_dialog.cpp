@@ -7,6 +7,12 @@
 #include "services/tips/big_tips.h"
 
 namespace plummet {
+namespace {
+
+constexpr bool kFocused = true;
+constexpr bool kBlurred = false;
+
+}  // namespace
 
 void XRedeemInputDialog::OnEnter() {
   if (const std::string saved = XRedeemPresenter::Instance().mainGameUserName(); !saved.empty()) {
@@ -14,35 +20,35 @@ void XRedeemInputDialog::OnEnter() {
     input().SetPrompt(ShortAccountName(saved));
   }
   ShowGame();
-  ShowFocus(false);
+  CheckInputVal(kBlurred);
 }
 
 void XRedeemInputDialog::InitTouchListener() {
   input().On(ui::Event::FocusIn, this, [this] {
     input().SetPrompt("");
-    ShowFocus(true);
+    CheckInputVal(kFocused);
   });
-  input().On(ui::Event::Changed, this, [this] { ShowFocus(true); });
-  input().On(ui::Event::FocusOut, this, [this] { ShowFocus(false); });
+  input().On(ui::Event::Changed, this, [this] { CheckInputVal(kFocused); });
+  input().On(ui::Event::FocusOut, this, [this] { CheckInputVal(kBlurred); });
   input().On(ui::Event::Submit, this, [this] { Submit(); });
   OnOptionalButton("btnOk", [this] { Submit(); });
   CloseOn("btnClose");
 }
 
-void XRedeemInputDialog::ShowFocus(bool isFocusIn) {
+std::optional<std::string> XRedeemInputDialog::CheckInputVal(bool isFocusIn) {
   // The input also loses the focus when the dialog is disposed.
-  if (!isOpen()) return;
+  if (!isOpen()) return std::nullopt;
   auto& box = Child<ui::Panel>("inputBox");
   const char* atRest = input().GetText().empty() ? "gray" : "white";
   box.GetController("color").Select(isFocusIn ? "pink" : atRest);
   box.GetController("status").Select(isFocusIn ? "focus" : "blur");
+  return AccountNameFrom(input().GetText());
 }
 
 void XRedeemInputDialog::Submit() {
   // The keyboard still reaches a dialog that is fading out, and must not order a second time.
   if (!isOpen()) return;
-  ShowFocus(false);
-  const auto account = AccountNameFrom(input().GetText());
+  const auto account = CheckInputVal(kBlurred);
   const ResultCode code = account ? PlaceOrder(*account) : ResultCode::PleaseCheckTheFormat;
   if (code != ResultCode::Ok) return BigTips::ShowTips(code);
   Close();

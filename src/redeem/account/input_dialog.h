@@ -17,7 +17,8 @@ class XRedeemInputDialog : public SDialogX<XRedeemInputDialog, OrderDialog> {
   void InitTouchListener() override;
 
   ui::Input& input() const { return Child<ui::Input>("inputBox.input"); }
-  void ShowFocus(bool isFocusIn);
+  // Colours the box, and gives the account if the text is one.
+  std::optional<std::string> CheckInputVal(bool isFocusIn);
   void Submit();
   ResultCode PlaceOrder(const std::string& account);
 };

@@ -20,7 +20,7 @@ XRedeemPresenter& Redeem() { return XRedeemPresenter::Instance(); }
 
 void UserInfoEditBox::Init() {
   Get("btnReselectGame").OnClick(this, [this] { OnClickReselectGame(); });
-  Get("headbtn").OnClick(this, [] { SelectHeadDialogV3::OpenDialog(); });
+  Get("headbtn").OnClick(this, HeadHundler);
   Get("btnReset").OnClick(this, [this] { GetController("state").Select("empty"); });
   Get("btnSubmit").OnClick(this, [this] { CheckUpdateUserName(); });
   inputText().On(ui::Event::Changed, this, [this] { UpdateSubmitBtn(); });
@@ -52,6 +52,8 @@ void UserInfoEditBox::UpdateUi() {
 void UserInfoEditBox::RefreshHead() {
   Get("headbtn.icon").SetIcon(XRedeemUtlis::AvatarUrl(Redeem().GetHeadID(), Redeem().firstSelectGame()));
 }
+
+void UserInfoEditBox::HeadHundler() { SelectHeadDialogV3::OpenDialog(); }
 
 void UserInfoEditBox::UpdateSubmitBtn() { Get("btnSubmit").SetGrayed(!IsMatch(inputText().GetText())); }
 

@@ -21,6 +21,7 @@ class UserInfoEditBox : public ui::Panel {
 
  private:
   ui::Widget& inputText() const { return Get("inputBox.inputText"); }
+  static void HeadHundler();
   void UpdateSubmitBtn();
   void CheckUpdateUserName();
   void OnInputFocusOut();

@@ -5,6 +5,7 @@
 #include "redeem/chips/chip_presenter.h"
 #include "redeem/chips/chip_tracking.h"
 #include "redeem/chips/skin_button.h"
+#include "redeem/guide/guide_target.h"
 #include "redeem/redeem_helper.h"
 
 namespace plummet {
@@ -28,10 +29,14 @@ void SkinChipGuideDialog::OnEnter() {
   // Meanwhile the clear modal layer swallows the touches.
   contentPane().SetVisible(false);
   tw::RunTween(*this, tw::Callback(kWaitSeconds, [this] {
-    const Handle button = SkinChipInitMgr::BtnSkinChip();
-    // Only that button leads out of the guide.
-    button && button->IsShown() ? PointAt(*button) : Close();
+    if (const Handle button = SkinChipInitMgr::BtnSkinChip()) PointAt(*button);
+    isPointing_ = true;
   }));
+}
+
+void SkinChipGuideDialog::OnUpdate() {
+  // Only that button leads out of the guide.
+  if (isPointing_ && !IsWithinReach(SkinChipInitMgr::BtnSkinChip())) Close();
 }
 
 void SkinChipGuideDialog::PointAt(ui::Widget& button) {

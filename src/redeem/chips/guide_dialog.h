@@ -16,7 +16,10 @@ class SkinChipGuideDialog : public SDialogX<SkinChipGuideDialog> {
   float modalLayerAlpha() const override { return 0; }
   void OnInit() override;
   void OnEnter() override;
+  void OnUpdate() override;
   void PointAt(ui::Widget& button);
+
+  bool isPointing_ = false;
 };
 
 }  // namespace plummet

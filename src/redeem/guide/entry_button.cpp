@@ -94,10 +94,18 @@ void RedeemInitMgr::CheckXRedeemGuide() {
   if (!Redeem().HasSelectGame()) return OpenSelectGameDialog();
   if (!Redeem().isReceiveGuideVal() && XRedeemHelper::PageVersion() != 3) {
     RedeemGuideRewardDialogs::OpenDialog();
-  } else if (IsInSight(BtnRedeem())) {
+  } else {
     // The later steps are taken up by the screens that they belong to.
-    RedeemGuideDialog::OpenDialog(XRedeemGuideId::gid1001);
+    Single<RedeemInitMgr>().PointAtButton();
   }
+}
+
+void RedeemInitMgr::PointAtButton() {
+  // At first the button may still lie under the dialog that has just closed. But a guide that has given up on
+  // it waits until it is free, or it would take the screen back every half second.
+  if (!(hasPointed_ ? IsWithinReach(button_) : IsInSight(button_))) return;
+  hasPointed_ = true;
+  RedeemGuideDialog::OpenDialog(XRedeemGuideId::gid1001);
 }
 
 void RedeemInitMgr::OpenSelectGameDialog() {

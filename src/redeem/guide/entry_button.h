@@ -30,8 +30,11 @@ class RedeemInitMgr : public Tracked {
   static void ShowFramedGameIcon(ui::Panel& holder, RedeemGameType game);
 
  private:
+  void PointAtButton();
+
   Handle<ui::Widget> button_;
   Handle<ui::Widget> endNode_;
+  bool hasPointed_ = false;
 };
 
 }  // namespace plummet

@@ -1,7 +1,6 @@
 #include "redeem/guide/guide_dialog.h"
 
 #include "framework/app/tweens/tw.h"
-#include "platform/ui/stage.h"
 #include "redeem/needs.h"
 #include "redeem/pages/page_v1.h"
 #include "redeem/pages/page_v2.h"
@@ -92,13 +91,8 @@ void RedeemGuideDialog::OnUpdate() {
   if (step_ == 0) return;
   if (!IsInSight(target_.button)) return Close();
   overlay().PointAt(step_, target_);
-  secondsOutOfReach_ = CanTapTarget() ? 0 : secondsOutOfReach_ + Time::Delta();
+  secondsOutOfReach_ = target_.CanBeTapped() ? 0 : secondsOutOfReach_ + Time::Delta();
   if (secondsOutOfReach_ > kPatienceSeconds) Close();
-}
-
-bool RedeemGuideDialog::CanTapTarget() const {
-  const ui::Widget* touched = ui::Stage::WidgetAt(LocalToScreen(target_.Spot(*this)));
-  return touched && touched->IsInside(*target_.button);
 }
 
 void RedeemGuideDialog::EndStep() {

@@ -35,7 +35,6 @@ class RedeemGuideDialog : public SDialogX<RedeemGuideDialog> {
   void DoHideAnimation() override;
 
   GuideOverlay& overlay() const { return static_cast<GuideOverlay&>(contentPane()); }
-  bool CanTapTarget() const;
   void EndStep();
   void ClickToNextGuide();
 

@@ -9,7 +9,7 @@ namespace {
 
 using Step = XRedeemGuideId;
 
-// Nearer than this to the right edge the hand would leave the screen, and is mirrored.
+// Nearer than this to the right edge the hand on a HUD button would leave the screen, and is mirrored.
 constexpr float kRoomForTheHand = 250;
 constexpr float kTipsGap = 50;
 constexpr float kTipsGapUnderHand = 200;
@@ -48,7 +48,8 @@ void GuideOverlay::PointAt(int step, const GuideTarget& target) {
   const Vec2 spot = target.Spot(*this);
   ui::Widget& finger = Get("finger");
   finger.SetPosition(spot + Vec2(0, step == Step::gid1001 ? 50 : 0));
-  finger.SetSkew({0, spot.x > Width() - kRoomForTheHand ? 180 : 0});
+  const bool isOnHud = step == Step::gid1001 || step == Step::gid2005 || step == Step::gidV3_3006;
+  finger.SetSkew({0, isOnHud && spot.x > Width() - kRoomForTheHand ? 180 : 0});
 
   Get("tips").SetTopLeft(TipsCorner(step, lit));
 }

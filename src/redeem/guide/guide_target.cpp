@@ -1,5 +1,6 @@
 #include "redeem/guide/guide_target.h"
 
+#include "platform/ui/stage.h"
 #include "redeem/daily/daily_gift_dialog.h"
 #include "redeem/guide/entry_button.h"
 #include "redeem/guide/guide_dialog.h"
@@ -25,6 +26,11 @@ Handle<ui::Widget> OfWheel(Handle<ui::Widget> (GuidedWheel::*button)()) {
 Handle<ui::Widget> FirstTabOfVersion2() {
   const auto* page = SDialogManager::GetDialog<XRedeemDialogV2>();
   return page ? &page->firstGameBtn() : nullptr;
+}
+
+bool TapReaches(Vec2 pixels, const ui::Widget& widget) {
+  const ui::Widget* touched = ui::Stage::WidgetAt(pixels);
+  return touched && touched->IsInside(widget);
 }
 
 }  // namespace
@@ -76,12 +82,22 @@ Vec2 GuideTarget::Spot(const ui::Widget& space) const {
   return pointedAt ? SUIExtend::ConvertToTargetXY(*pointedAt, space) : LitBox(space).Center();
 }
 
+bool GuideTarget::CanBeTapped() const {
+  const ui::Panel& screen = ui::Stage::Root();
+  return TapReaches(screen.LocalToScreen(Spot(screen)), *button);
+}
+
 bool IsInSight(Handle<ui::Widget> widget) {
   if (!widget || !widget->IsOnStage()) return false;
   for (const ui::Widget* level = widget.Get(); level; level = level->Parent()) {
     if (!level->IsShown()) return false;
   }
-  return true;
+  // During a level the HUD's side buttons wait beyond the edges.
+  return ui::Stage::Root().ScreenBox().Contains(widget->ScreenBox().Center());
+}
+
+bool IsWithinReach(Handle<ui::Widget> widget) {
+  return IsInSight(widget) && TapReaches(widget->ScreenBox().Center(), *widget);
 }
 
 }  // namespace plummet

@@ -13,6 +13,8 @@ struct GuideTarget {
   Rect LitBox(const ui::Widget& space) const;
   // Where the tap is asked for.
   Vec2 Spot(const ui::Widget& space) const;
+  // A tap on that spot would reach the button.
+  bool CanBeTapped() const;
 
   Handle<ui::Widget> button;
   float margin = 0;
@@ -22,7 +24,9 @@ struct GuideTarget {
   bool isAnywhere = false;
 };
 
-// On the stage, and hidden neither by itself nor by anything that it is inside.
+// Its middle is on the screen, and it is hidden neither by itself nor by anything that it is inside.
 bool IsInSight(Handle<ui::Widget> widget);
+// In sight, and a tap on its middle would reach it.
+bool IsWithinReach(Handle<ui::Widget> widget);
 
 }  // namespace plummet

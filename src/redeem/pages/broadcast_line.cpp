@@ -2,7 +2,7 @@
 
 #include "framework/app/util/random_util.h"
 #include "platform/core/time.h"
-#include "redeem/config/ab_values.h"
+#include "redeem/chips/chip_presenter.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/redeem_helper.h"
 #include "services/language/language_manager.h"
@@ -57,9 +57,8 @@ std::string RunTextComp::GetRandomAccountStr() {
 }
 
 std::string RunTextComp::GetRandomSkinStr() try {
-  const SkinChipConfig* config = XRedeemAbUtil::instance().skinChipConfig();
-  if (!config) return "";
-  return Translate(RandomUtil::ArrayRandom(config->roles.at(static_cast<size_t>(RandomGame()) - 1)).name);
+  const auto roles = SkinChipPresenter::Instance().GetSkinChipShowList(RandomGame());
+  return roles.empty() ? "" : Translate(RandomUtil::ArrayRandom(roles).name);
 } catch (const std::exception&) {
   return "";
 }

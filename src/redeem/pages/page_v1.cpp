@@ -3,7 +3,6 @@
 #include "framework/app/tweens/tw.h"
 #include "redeem/guide/guide_dialog.h"
 #include "redeem/pages/object_pool.h"
-#include "redeem/pages/redeem_item.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/redeem_helper.h"
 #include "redeem/tracking.h"
@@ -31,7 +30,7 @@ void XRedeemDialog::OnEnter() {
   if (PendingGuideStep() == 0) return;
   AllowLeaving(false);
   tw::RunTween(*this, tw::Callback(RedeemGuideDialog::kSettleSeconds, [this] {
-    if (isOpen()) StartGuide(PendingGuideStep(), "guide2");
+    if (isOpen()) CheckRedeemGuide();
   }));
 }
 
@@ -53,6 +52,15 @@ void XRedeemDialog::InitRedeemList() {
       itemList.push_back(item);
     }
   }
+}
+
+void XRedeemDialog::UpdateTopRewardUi() {
+  RedeemPage::UpdateTopRewardUi();
+  UpdateAllItem();
+}
+
+void XRedeemDialog::UpdateAllItem() {
+  for (const auto& item : itemList) item->UpdateAllData();
 }
 
 void XRedeemDialog::SetTopItemGameId(RedeemGameType game) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/widgets/list.h"
+#include "redeem/pages/redeem_item.h"
 #include "redeem/pages/redeem_page.h"
 
 namespace plummet {
@@ -20,17 +21,19 @@ class XRedeemDialog : public SDialogX<XRedeemDialog, RedeemPage> {
   void OnEnter() override;
   void OnClose() override;
   void OnExit() override;
+  void UpdateTopRewardUi() override;
   const char* ruleButton() const override { return "redeemInfoBtn"; }
 
   ui::List& topList() const { return Child<ui::List>("gameList"); }
   void InitGameList();
   void InitRedeemList();
+  void UpdateAllItem();
   void SetTopItemGameId(RedeemGameType game);
   void UpdateTopListItem();
   void DoSpecialEffect();
 
   std::vector<TopItem> topItemList;
-  std::vector<Handle<ui::Widget>> itemList;
+  std::vector<Handle<XRedeemItem>> itemList;
   RedeemGameType selectedRedeemGameId{};
 };
 

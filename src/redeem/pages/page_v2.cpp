@@ -14,10 +14,14 @@ void XRedeemDialogV2::OnInit() {
 
 void XRedeemDialogV2::OnEnter() {
   Child<RunTextComp>("bottomText").Init(RunTextComp::fromId_Redeem);
+  InitGameEntries();
+  InitTopRewardUi();
+  CheckRedeemGuide();
+}
+
+void XRedeemDialogV2::InitGameEntries() {
   GameSelectItemV2::FillList(Child<ui::List>("gameList"), this,
                              [this](const auto& entry) { OnSwitchGameTab(entry); });
-  InitTopRewardUi();
-  StartGuide(PendingGuideStep(), "guide2");
 }
 
 void XRedeemDialogV2::OnSwitchGameTab(const GameShowEntry& gameEntry) {

@@ -14,6 +14,7 @@ class XRedeemDialogV2 : public SDialogX<XRedeemDialogV2, RedeemPage> {
  private:
   void OnInit() override;
   void OnEnter() override;
+  void InitGameEntries();
   void OnSwitchGameTab(const GameShowEntry& gameEntry);
 };
 

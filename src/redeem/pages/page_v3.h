@@ -18,11 +18,11 @@ class XRedeemDialogV3 : public SDialogX<XRedeemDialogV3, RedeemPage> {
   void OnEnter() override;
   void InitTouchListener() override;
   void UpdateTopRewardUi() override;
+  void CheckRedeemGuide() override;
 
   void RemoveDailyBox();
   void UpdateDailyBox();
   void UpdateRedeemItems();
-  void CheckRedeemGuide();
   void OnSelectGameChanged();
   void ChangeHead();
 

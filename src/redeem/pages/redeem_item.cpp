@@ -18,14 +18,17 @@ XRedeemPresenter& Redeem() { return XRedeemPresenter::Instance(); }
 }  // namespace
 
 void RedeemItem::OnBuilt() {
-  RedeemButton().OnClick(this, [this] { DoRedeem(); });
+  InitTouchEvents();
   LanguageMgr::AddObserver(this);
+}
 
-  const auto refresh = [this] {
-    if (Parent()) UpdateUi();
-  };
-  Redeem().listener.OnRewardValueUpdate(this, refresh);
-  Redeem().listener.OnCashOutOk(this, refresh);
+void RedeemItem::InitTouchEvents() {
+  RedeemButton().OnClick(this, [this] { DoRedeem(); });
+}
+
+void RedeemItem::FollowBalances() {
+  Redeem().listener.OnRewardValueUpdate(this, [this] { UpdateAllData(); });
+  Redeem().listener.OnCashOutOk(this, [this] { UpdateAllData(); });
 }
 
 void RedeemItem::Init(RedeemGameType game, const RedeemShowEntry& entry) {
@@ -34,8 +37,9 @@ void RedeemItem::Init(RedeemGameType game, const RedeemShowEntry& entry) {
   UpdateUi();
 }
 
+void RedeemItem::UpdateAllData() { Init(gameType, Redeem().GetRedeemShowEntry(redeemEntry.redeemId)); }
+
 void RedeemItem::UpdateUi() {
-  redeemEntry = Redeem().GetRedeemShowEntry(redeemEntry.redeemId);
   Draw();
   // A task pays only once.
   if (IsTask() && redeemEntry.progress >= 1 && Redeem().HasRedeemOut(GameOutType::Task)) {

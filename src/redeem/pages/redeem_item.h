@@ -11,7 +11,10 @@ namespace plummet {
 class RedeemItem : public ui::Label {
  public:
   void Init(RedeemGameType gameType, const RedeemShowEntry& entry);
-  // Reads the entry afresh.
+  // Reads the entry afresh, and shows it.
+  void UpdateAllData();
+  // Does so from now on whenever gold or diamonds change or an order is made.
+  void FollowBalances();
   void UpdateUi();
   void DoRedeem();
 
@@ -28,12 +31,14 @@ class RedeemItem : public ui::Label {
   bool IsTask() const { return redeemEntry.outType == GameOutType::Task; }
 
   void OnBuilt() override;
+  void InitTouchEvents();
 
   RedeemGameType gameType{};
   RedeemShowEntry redeemEntry;
 };
 
-// Version 1: a strip with a progress bar, and a layout for each game. These are pooled.
+// Version 1: a strip with a progress bar, and a layout for each game. These are pooled, so it is their
+// page that keeps them up to date.
 class XRedeemItem : public RedeemItem {
  public:
   static constexpr const char* UI_URL = "ui://XRedeemV1/兑换-item-diamond-";

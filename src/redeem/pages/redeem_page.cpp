@@ -1,5 +1,6 @@
 #include "redeem/pages/redeem_page.h"
 
+#include "framework/app/root/player.h"
 #include "framework/app/tweens/tw.h"
 #include "redeem/config/ab_values.h"
 #include "redeem/config/amounts.h"
@@ -50,10 +51,9 @@ void RedeemPage::StartGuide(int step, std::string_view marker) {
   if (step == 0) return;
   Child(marker).SetVisible(true);
   RedeemGuideDialog::OpenDialog(step);
-  // Should the guide end early, the first item must be free again.
-  SDialogManager::listener().OnDialogClose(this, [marker = Handle(Child(marker))](std::string_view closed) {
-    if (closed == RedeemGuideDialog::kName) marker->SetVisible(false);
-  });
+  // Should the guide end early, the first item must be free again; the daily gift may yet bring it back.
+  SPlayer::listener().OnUpdate(
+      this, [marker = Handle(Child(marker))] { marker->SetVisible(RedeemGuideDialog::isShowing()); });
   tw::RunTween(*this, tw::Callback(RedeemGuideDialog::kSettleSeconds, [this] { AllowLeaving(isOpen()); }));
 }
 

@@ -21,12 +21,16 @@ class RedeemPage : public AreaPage {
   void ShowItems(std::string_view listName, RedeemGameType game) {
     auto& list = Child<ui::Panel>(listName);
     list.DisposeChildren();
-    for (const auto& entry : ShownEntries())
-      SUIExtend::AddChildWithURLAs<Item>(list, Item::ITEMURL).Init(game, entry);
+    for (const auto& entry : ShownEntries()) {
+      Item& item = SUIExtend::AddChildWithURLAs<Item>(list, Item::ITEMURL);
+      item.Init(game, entry);
+      item.FollowBalances();
+    }
   }
 
-  // For versions 1 and 2: the step at which their guide goes on, or 0.
+  // For versions 1 and 2: the step at which their guide goes on, or 0, and its start.
   static int PendingGuideStep();
+  virtual void CheckRedeemGuide() { StartGuide(PendingGuideStep(), "guide2"); }
   // Step 0 opens nothing. The marker lies over the first item, and takes the guide's tap in its place.
   void StartGuide(int step, std::string_view marker);
   void AllowLeaving(bool allowed);

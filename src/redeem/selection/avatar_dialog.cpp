@@ -15,9 +15,10 @@ void SelectHeadDialogV3::OnEnter() {
   for (int id = 0; id < XRedeemUtlis::kAvatarCount; ++id) {
     auto& item =
         SUIExtend::AddChildWithURLAs<HeadItem>(Child<ui::Panel>("list"), "ui://XRedeemV3/avatar_choice");
+    item.id = id;
     item.name = "avatar_" + std::to_string(id);
     item.SetIcon(XRedeemUtlis::AvatarUrl(id, XRedeemPresenter::Instance().firstSelectGame()));
-    item.OnClick(this, [this, id] { Highlight(id); });
+    item.AddClick(this, [this](int tapped) { Highlight(tapped); });
     headItems.push_back(item);
   }
   Highlight(0);
@@ -31,9 +32,9 @@ void SelectHeadDialogV3::InitTouchListener() {
 void SelectHeadDialogV3::Highlight(int tapped) {
   selectid = tapped;
   const int stored = XRedeemPresenter::Instance().GetHeadID();
-  for (int id = 0; id < std::ssize(headItems); ++id) {
-    headItems[id]->Select(id == tapped);
-    headItems[id]->Sure(id == stored);
+  for (const auto& item : headItems) {
+    item->Select(item->id == tapped);
+    item->Sure(item->id == stored);
   }
 }
 

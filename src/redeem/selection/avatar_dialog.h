@@ -8,9 +8,14 @@ namespace plummet {
 // One avatar to choose.
 class HeadItem : public ui::Button {
  public:
+  void AddClick(Owner owner, std::function<void(int id)> callback) {
+    OnClick(owner, [callback, id = id] { callback(id); });
+  }
   // The tick of the stored avatar, and the ring around the one last tapped.
   void Sure(bool isStored) { Get("on").SetVisible(isStored); }
   void Select(bool isTapped) { Get("select").SetVisible(isTapped); }
+
+  int id = 0;
 };
 
 // The choice of an avatar for the main game. It stays open after a choice is stored.

@@ -24,6 +24,7 @@ constexpr float kThreeRowHeight = 1300;
 constexpr Vec2 kBowingPlace{395, 400};
 constexpr Vec2 kGatheringPlace{397, 284};
 constexpr float kBowSeconds = 0.7f;
+constexpr float kNoThanksDelay = 0.3f;
 
 XRedeemPresenter& Redeem() { return XRedeemPresenter::Instance(); }
 
@@ -44,13 +45,13 @@ void RedeemSelectGameDialog::OnEnter() {
   Child("noThanks").SetVisible(false);
   if (!isSelectFirst()) {
     RunTween(*this, Callback(kBowSeconds, [this] { ShowNextAnim(); }));
-    ShowNoThanks();
+    ShowNoThanks(kNoThanksDelay);
   }
   RedeemEventTrack::OnChooseFirstDialogShow();
 }
 
 void RedeemSelectGameDialog::InitTouchListener() {
-  AddButtonClick("btnSubmit", &RedeemSelectGameDialog::Submit, kBowSeconds);
+  AddButtonClick("btnSubmit", &RedeemSelectGameDialog::Submit);
   AddButtonClick("noThanks", &RedeemSelectGameDialog::Close);
 }
 
@@ -110,21 +111,13 @@ void RedeemSelectGameDialog::Submit() {
     Redeem().SubmitSelection(firstSelectGame);
     UpdateSelection();
     ShowNextAnim();
-    ShowNoThanks();
+    ShowNoThanks(kNoThanksDelay);
     RedeemEventTrack::ChooseFirstGame(firstSelectGame);
   } else {
     for (const Game game : selectGameList) Redeem().SubmitSelection(game);
     Close();
   }
   Redeem().OnChooseGameChanges();
-}
-
-void RedeemSelectGameDialog::ShowNoThanks() {
-  ui::Widget& noThanks = Child("noThanks");
-  noThanks.SetVisible(true);
-  noThanks.SetAlpha(0);
-  noThanks.touchable = false;
-  RunTween(noThanks, Sequence(Callback(0.3f, [&noThanks] { noThanks.touchable = true; }), AlphaTo(0.2f, 1)));
 }
 
 void RedeemSelectGameDialog::ShowNextAnim() {

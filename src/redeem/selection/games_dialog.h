@@ -32,7 +32,6 @@ class RedeemSelectGameDialog : public SDialogX<RedeemSelectGameDialog, RedeemsUI
   void Pick(RedeemGameType game);
   void UpdateSelection();
   void Submit();
-  void ShowNoThanks();
   void ShowNextAnim();
 
   std::vector<TabMeta> tabList;

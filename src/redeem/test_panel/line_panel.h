@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "framework/app/dialogs/dialog_manager.h"
 #include "platform/ui/widgets/input.h"
@@ -13,7 +13,7 @@ class TestLinePanel : public SDialog {
   using Line = std::function<std::string()>;
 
   // Rewritten every frame. One with a key can be given a second line.
-  void AddLine(Line value, const std::string& key);
+  void AddLine(Line value, const std::string& key = "");
   void AddLine(const std::string& title);
   void ShowOtherInfo(const std::string& key, Line other);
   void AddTestBtn(const std::string& title, std::function<void()> callback, bool autoClose = false);

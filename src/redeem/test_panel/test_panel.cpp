@@ -66,7 +66,7 @@ void XRedeemTestModeDialog::OnEnter() {
 }
 
 void XRedeemTestModeDialog::AddPageVersions() {
-  AddLine([] { return fmt::format("游戏币版本:V{}", Redeem().xRedeemVersion()); }, "");
+  AddLine([] { return fmt::format("游戏币版本:V{}", Redeem().xRedeemVersion()); });
   for (const int version : XRedeemPresenter::supportVersions) {
     AddTestBtn(fmt::format("游戏币版本={}", version), [version] {
       Redeem().xRedeemVersion(version);
@@ -76,8 +76,10 @@ void XRedeemTestModeDialog::AddPageVersions() {
 }
 
 void XRedeemTestModeDialog::AddNumericVersions() {
-  const GameCoreConfig& config = CoreDataPresenter::GameCoreConfig();
-  AddLine(fmt::format("数值版本:{}_{}_{}", config.version, config.subVersion, config.minSubVersion));
+  AddLine([] {
+    const GameCoreConfig& config = CoreDataPresenter::GameCoreConfig();
+    return fmt::format("数值版本:{}_{}_{}", config.version, config.subVersion, config.minSubVersion);
+  });
   ui::Input& input = AddTestInput("输入数值版本=");
   input.On(ui::Event::FocusOut, input, [&input] {
     if (const auto version = NumberIn<int>(input)) SetNumVersionAndRestartApp(*version);
@@ -112,7 +114,7 @@ void XRedeemTestModeDialog::AddBalance(GameOutType type, const std::string& name
     return fmt::format("{}:{}, 万分比:{}", name, isGold ? Amounts::goldStr() : Amounts::diamondStr(),
                        isGold ? game.goldProgress() : game.diamondProgress());
   };
-  AddLine(describe, "");
+  AddLine(describe);
   for (const float units : {0.05f, 0.5f, 10.f, 50.f, 100.f, 500.f, 1e3f, 1e4f, 1e5f, 1e6f}) {
     const std::string amount =
         type == GameOutType::Gold ? Amounts::ToThousandDecimalsString(units) : fmt::format("{}", units);

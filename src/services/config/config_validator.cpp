@@ -125,6 +125,7 @@ void CheckSkinChips(const SkinChipConfig& chips) {
         row.weight.size() == chips.rewardCountList.size() && CheckedSum(row.weight, "skinChip.config") > 0,
         "skinChip.config", "needs one weight for each amount, with a positive sum");
   }
+  for (const int64_t atoms : chips.rewardCountList) RequireInRange(atoms, "skinChip.rewardCountList");
   RequireRows(chips.stepList, "skinChip.stepList");
   for (size_t game = 0; game < chips.roles.size(); ++game) {
     const std::string member = std::string("skinChip.") + chips.kGameMembers[game];

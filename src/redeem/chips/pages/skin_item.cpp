@@ -20,7 +20,7 @@ SkinChipPresenter& Chips() { return SkinChipPresenter::Instance(); }
 void SkinItem::OnBuilt() {
   LanguageMgr::AddObserver(this);
   LanguageMgr::Instance().listener.OnLanguageChange(this, [this] { UpdateUi(); });
-  Chips().listener.OnSkinChipCountChange(this, [this] { UpdateUi(); });
+  Chips().listener.OnSkinChipCountChange(this, [this] { UpdateShowEntry(); });
   Bar().SetIcon(XRedeemHelper::configAdapter().GetRewardTypeIcon(GameOutType::Skin));
 }
 
@@ -31,9 +31,14 @@ void SkinItem::Init(const SkinChipShowEntry& entry) {
   UpdateUi();
 }
 
-void SkinItem::UpdateUi() {
+void SkinItem::UpdateShowEntry() {
   if (!IsInUse()) return;
   entry_ = Chips().GetSkinChipShowEntry(entry_.gameType, entry_.skinChipId);
+  UpdateUi();
+}
+
+void SkinItem::UpdateUi() {
+  if (!IsInUse()) return;
   LanguageMgr::SetText(Get("nameText"), entry_.name);
   auto& bar = Get<ui::ProgressBar>(parts_.bar);
   bar.SetMax(static_cast<double>(entry_.maxCount));

@@ -11,6 +11,7 @@ class SkinItem : public ui::Button {
  public:
   void Init(const SkinChipShowEntry& entry);
   // Reads the role's state again, and shows it.
+  void UpdateShowEntry();
   void UpdateUi();
 
  protected:

@@ -71,14 +71,8 @@ void SkinChipRewardDialog::DelayShowButtons(float delay) {
   PopUp(Child("m_btnFree"), delay);
   PopUp(Child("m_btnVideo"), delay);
 
-  const Handle refusal = Child("noThanks");
-  refusal->SetVisible(!allowFree());
-  refusal->SetAlpha(0);
-  refusal->touchable = false;
-  if (allowFree()) return;
-  tw::RunTween(*refusal,
-               tw::Sequence(tw::Callback(delay + kRefusalDelay, [refusal] { refusal->touchable = true; }),
-                            tw::AlphaTo(kFadeSeconds, 1)));
+  Child("noThanks").SetVisible(false);
+  if (!allowFree()) ShowNoThanks(delay + kRefusalDelay);
 }
 
 void SkinChipRewardDialog::InitTouchListener() {
