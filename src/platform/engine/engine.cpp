@@ -1,5 +1,7 @@
 #include "platform/engine/engine.h"
 
+#include <malloc.h>
+
 #include "platform/audio/audio_listener.h"
 #include "platform/canvas/canvas_pointer.h"
 #include "platform/core/graveyard.h"
@@ -20,6 +22,12 @@
 namespace plummet {
 namespace {
 
+// Left alone, the allocator holds on to every freed picture, once for each thread that made one.
+void KeepHeapSmall() {
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_ARENA_MAX, 1);
+}
+
 void Paint(ui::Stage::Purpose purpose) {
   Display::Get().Clear();
   ui::Stage::DrawBackdrop(purpose);
@@ -32,6 +40,7 @@ void Paint(ui::Stage::Purpose purpose) {
 Engine::ScopeGuard::~ScopeGuard() { Scope::End(); }
 
 Engine::Engine(const EngineOptions& options) {
+  KeepHeapSmall();
   Time::Reset();
   if (options.drivenFrom) Time::DriveDeviceClock(*options.drivenFrom);
   Random::SeedAll(options.seed);

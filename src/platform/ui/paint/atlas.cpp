@@ -1,13 +1,18 @@
 #include "platform/ui/paint/atlas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
+
+#include "platform/core/application.h"
 
 namespace plummet::ui {
 namespace {
 
 constexpr float kLargeArea = 300 * 300;
 constexpr Vec2 kLargeSize{1200, 400};
+constexpr int kLeastSide = 1280;
+constexpr int kMostSide = 4096;
 constexpr int kShelfStep = 8;
 
 void Allocate(GLuint texture, Int2 size, const Pixel* pixels) {
@@ -41,7 +46,17 @@ Image PaddedInk(const Sprite& sprite) {
 
 }  // namespace
 
-Atlas::Atlas() { Allocate(sheet_, Int2(kSide), nullptr); }
+Atlas::Atlas() { StartOver(); }
+
+// The sheet holds about three screens, so a small window does not pay for a large one.
+void Atlas::StartOver() {
+  const Vec2 screen = Application::Get().screenSize;
+  const int side = std::clamp(static_cast<int>(std::sqrt(3 * screen.x * screen.y)), kLeastSide, kMostSide);
+  if (std::exchange(side_, side) != side) Allocate(sheet_, Int2(side), nullptr);
+  ++edition_;
+  shelves_.clear();
+  usedHeight_ = 0;
+}
 
 bool Atlas::IsLarge(const Sprite& sprite) {
   const Vec2 size = sprite.Ink().size;
@@ -50,16 +65,12 @@ bool Atlas::IsLarge(const Sprite& sprite) {
 
 bool Atlas::HasRoomFor(const Sprite& sprite) const {
   return sprite.edition_ == edition_ || IsLarge(sprite) ||
-         usedHeight_ + ShelfHeight(PaddedSize(sprite)) <= kSide;
+         usedHeight_ + ShelfHeight(PaddedSize(sprite)) <= side_;
 }
 
 Atlas::Place Atlas::PlaceOf(Sprite& sprite) {
   if (IsLarge(sprite)) return PlaceAlone(sprite);
-  if (!HasRoomFor(sprite)) {
-    ++edition_;
-    shelves_.clear();
-    usedHeight_ = 0;
-  }
+  if (!HasRoomFor(sprite)) StartOver();
   if (sprite.edition_ != edition_) {
     const Image ink = PaddedInk(sprite);
     const Int2 at = Reserve(ink.size);
@@ -69,7 +80,7 @@ Atlas::Place Atlas::PlaceOf(Sprite& sprite) {
     sprite.onSheet_ = at + 1 - Int2(sprite.Ink().position);
     sprite.edition_ = edition_;
   }
-  return {sheet_, sprite.onSheet_, Vec2(kSide)};
+  return {sheet_, sprite.onSheet_, Vec2(side_)};
 }
 
 Atlas::Place Atlas::PlaceAlone(Sprite& sprite) {
@@ -81,7 +92,7 @@ Atlas::Place Atlas::PlaceAlone(Sprite& sprite) {
 Int2 Atlas::Reserve(Int2 size) {
   const int height = ShelfHeight(size);
   auto shelf = std::ranges::find_if(
-      shelves_, [&](const Shelf& open) { return open.height == height && open.next.x + size.x <= kSide; });
+      shelves_, [&](const Shelf& open) { return open.height == height && open.next.x + size.x <= side_; });
   if (shelf == shelves_.end()) {
     shelf = shelves_.insert(shelf, {{0, usedHeight_}, height});
     usedHeight_ += height;

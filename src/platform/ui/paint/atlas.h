@@ -30,19 +30,19 @@ class Atlas {
   void Sweep();
 
  private:
-  static constexpr int kSide = 2048;
-
   struct Shelf {
     Int2 next;
     int height;
   };
 
   static bool IsLarge(const Sprite& sprite);
+  void StartOver();
   Place PlaceAlone(Sprite& sprite);
   Int2 Reserve(Int2 size);
 
   gl::TextureName sheet_;
-  int edition_ = 1;
+  int side_ = 0;
+  int edition_ = 0;
   std::vector<Shelf> shelves_;
   int usedHeight_ = 0;
   std::map<std::weak_ptr<Sprite>, gl::TextureName, std::owner_less<>> large_;

@@ -53,7 +53,10 @@ Drawing::Drawing(std::string url, std::vector<std::string> documents) : url_(std
   for (std::string& svg : documents) {
     const Vec2 size{RootNumbers(svg, "width").x, RootNumbers(svg, "height").x};
     if (!(size.x >= 1 && size.y >= 1)) throw std::runtime_error("an SVG needs a width and a height");
-    if (layers_.empty()) slice_ = glm::max(RootNumbers(svg, "data-slice"), 0.0f);
+    if (layers_.empty()) {
+      slice_ = glm::max(RootNumbers(svg, "data-slice"), 0.0f);
+      softScale_ = RootNumbers(svg, "data-soft").x / size.x;
+    }
     size_ = glm::max(size_, size);
     layers_.push_back({std::move(svg), size});
   }
@@ -62,8 +65,8 @@ Drawing::Drawing(std::string url, std::vector<std::string> documents) : url_(std
 std::shared_ptr<Sprite> Drawing::SpriteFor(Vec2 box, float density, Deadline deadline) {
   const Vec2 stretch = IsSliced() ? Vec2(1) : box / size_;
   const auto [least, most] = std::minmax(stretch.x, stretch.y);
-  const float scale =
-      std::min(density * std::min(most, least * kMostExcess), kLargestSide / std::max(size_.x, size_.y));
+  const float wanted = softScale_ > 0 ? softScale_ : density * std::min(most, least * kMostExcess);
+  const float scale = std::min(wanted, kLargestSide / std::max(size_.x, size_.y));
   const Int2 key = Pixels(size_, scale);
   auto made = std::ranges::find(sprites_, key, &Made::size);
   if (made == sprites_.end()) {

@@ -41,6 +41,7 @@ class Drawing {
   std::vector<Layer> layers_;
   Vec2 size_{0};
   Vec4 slice_{0};
+  float softScale_ = 0;  // the one scale that a soft picture is made at
   // Last, so that its threads have ended before the documents go.
   std::deque<Made> sprites_;
 };
