@@ -107,8 +107,9 @@ std::vector<std::string> Play::TakeTracked() {
 void Play::Shot(const std::string& name) {
   const char* folder = std::getenv("PLUMMET_SHOTS");
   if (!folder) return;
-  std::filesystem::create_directories(folder);
-  engine->Screenshot().SavePng(std::filesystem::path(folder) / (name + ".png"));
+  const auto file = std::filesystem::path(folder) / (name + ".png");
+  std::filesystem::create_directories(file.parent_path());
+  engine->Screenshot().SavePng(file);
 }
 
 }  // namespace plummet

@@ -63,6 +63,13 @@ class Play : public EngineTest {
   // Puts the finger on the tower or lifts it, and runs one frame.
   void Hold(bool down);
 
+  // The newcomer, who taps only what the game puts forward. It waits to be asked, and is told no once nothing
+  // has asked for a while.
+  [[nodiscard]] bool AwaitPrompt();
+  void AnswerPrompt();
+  // The guide's step that is lit, or 0.
+  static int LitStep();
+
   // A dialog or a view.
   static bool IsOpen(const std::string& name);
   static std::string TextAt(const std::string& path) { return TextOf(Shown(path)); }

@@ -15,53 +15,14 @@ class Guide : public RedeemTest {
   void Install(int version, bool wheel) {
     newcomer = true;
     Switches(fmt::format(R"({{"change_pages_version": {}, "daily_spin": {}}})", version, wheel ? 1 : 2));
-    name_ = fmt::format("v{}{}_", version, wheel ? "_wheel" : "");
     Launch();
   }
 
-  static int LitStep() {
-    const auto* guide = SDialogManager::GetDialog<RedeemGuideDialog>();
-    return guide && FindShown("RedeemGuideDialog/maskSprite") ? guide->guideId() : 0;
-  }
-
-  // False once nothing has asked for a tap for a while.
   bool TapWhatIsAsked() {
-    const auto isAsked = [] {
-      return LitStep() != 0 || (SDialogManager::hasAnyDialog() && !IsOpen("RedeemGuideDialog"));
-    };
-    if (!RunUntil(isAsked, 3)) return false;
-    Run(2);
-    if (const int step = LitStep()) {
-      steps.push_back(step);
-      Shot(name_ + std::to_string(step));
-      const ui::Widget& finger = Shown("RedeemGuideDialog/finger");
-      TapAt(finger.LocalToScreen(finger.Pivot() * finger.Size()));
-    } else {
-      const std::string dialog = SDialogManager::OpenNames().back();
-      Shot(name_ + dialog + std::to_string(Redeem().selectGameCount()));
-      Answer(dialog);
-    }
+    if (!AwaitPrompt()) return false;
+    if (const int step = LitStep()) steps.push_back(step);
+    AnswerPrompt();
     return true;
-  }
-
-  void Answer(const std::string& dialog) {
-    if (dialog == "SelectGameDialogV3") {
-      Tap("game_RB");
-      Tap("btnConfirm");
-    } else if (dialog == "AccountInputDialogV3") {
-      Tap("btnSubmitLater");
-    } else if (dialog == "RedeemSelectGameDialog") {
-      Tap(Redeem().HasSelectGame() ? "game_PM" : "game_RB");
-      Tap("btnSubmit");
-    } else if (dialog == "RedeemGuideRewardDialogs") {
-      Tap("btnClaim");
-    } else if (dialog == "SpinActivityView" && FindShown("SpinActivityView/hand")) {
-      Tap("SpinActivityView/start");
-      AwaitDialog("SpinAwardView");
-      AwaitClosed("SpinAwardView");
-    } else {
-      throw std::runtime_error("The guide left the player alone in " + dialog);
-    }
   }
 
   void FollowToFreePlay() {
@@ -72,9 +33,6 @@ class Guide : public RedeemTest {
   }
 
   std::vector<int> steps;
-
- private:
-  std::string name_;
 };
 
 struct Route {

@@ -48,6 +48,8 @@ class Text : public Widget {
   bool IsRich() const { return rich_; }
   void SetRich(bool rich);
 
+  // Where its letters stand, and how large they are after any shrinking.
+  const TextLayout& Layout();
   // The room that the letters take, in its own coordinates.
   Vec2 TextSize();
   // The box of the first link with this tag, in its own coordinates; empty when there is none.
@@ -57,7 +59,6 @@ class Text : public Widget {
 
  protected:
   virtual StyledText Content() const;
-  const TextLayout& Layout();
   void Invalidate();
 
   void Paint(const Brush& brush) override;
