@@ -20,6 +20,7 @@ constexpr float kUnderlineWidth = 0.06f;
 constexpr float kSpareHeight = 0.2f;
 
 constexpr float kShrinkStep = 0.96f;
+constexpr float kNarrowingStep = 0.96f;
 constexpr float kSplitsWordsBelow = 0.6f;
 constexpr float kSmallest = 0.1f;
 constexpr float kSlack = 0.01f;
@@ -44,6 +45,16 @@ class Typesetter {
     while (!Fits() && scale_ > kSmallest) Resize(scale_ * kShrinkStep);
   }
 
+  // Centred lines look best when they are about as long as each other, with no word left alone on the last.
+  void Balance() {
+    if (!style_.wrap || style_.align != Align::Center || lines_.size() < 2) return;
+    for (float width = Longest() * kNarrowingStep; width > 1; width *= kNarrowingStep) {
+      std::vector<LineSpan> narrower = BreakLines(letters_, advances_, width);
+      if (narrower.size() > lines_.size() || std::ranges::any_of(narrower, &LineSpan::splitsWord)) return;
+      lines_ = std::move(narrower);
+    }
+  }
+
   TextLayout Place() {
     layout_.size = Size();
     const float top = (box_.y - layout_.size.y) * ShareOf(style_.verticalAlign);
@@ -58,6 +69,7 @@ class Typesetter {
  private:
   float Em() const { return layout_.style.fontSize; }
   float Margin() const { return layout_.style.outline; }
+  float Longest() const { return std::ranges::max(lines_, {}, &LineSpan::width).width; }
 
   std::shared_ptr<const ShapedLine> Glyphs(const LineSpan& span) const {
     return Shape(letters_.substr(span.begin, span.end - span.begin), rightToLeft_);
@@ -93,8 +105,7 @@ class Typesetter {
   }
 
   Vec2 Size() const {
-    const float width = std::ranges::max(lines_, {}, &LineSpan::width).width;
-    return {width * Em() + 2 * Margin(), (kLineHeight + pitch_ * (lines_.size() - 1)) * Em()};
+    return {Longest() * Em() + 2 * Margin(), (kLineHeight + pitch_ * (lines_.size() - 1)) * Em()};
   }
 
   bool Fits() const {
@@ -161,6 +172,7 @@ class Typesetter {
 TextLayout TextLayout::Of(const StyledText& text, const TextStyle& style, Vec2 box, bool shrink) {
   Typesetter typesetter(text, style, box);
   if (shrink) typesetter.Shrink();
+  typesetter.Balance();
   return typesetter.Place();
 }
 

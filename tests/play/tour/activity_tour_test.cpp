@@ -7,7 +7,6 @@ namespace plummet {
 namespace {
 
 TEST_P(Tour, ShopAndSettings) {
-  Device(R"({"getString": {"TestConfig": "{\"log\": true}"}})");
   LaunchAt(7);
   Tap("MainView/_shop");
   Look("shop");
@@ -21,7 +20,10 @@ TEST_P(Tour, ShopAndSettings) {
   Look("settings");
   Tap("SetView/_Language");
   Look("languages");
-  Tap("ComboPopup/" + GetParam().language);
+
+  Device(R"({"getString": {"TestConfig": "{\"log\": true}"}})");
+  QuitAndRestart();
+  Tap("MainView/_setbtn");
   Tap("SetView/_TestBtn");
   Look("debug");
 }
@@ -86,13 +88,13 @@ TEST_P(Tour, Race) {
     for (int level = 0; level < levels; ++level) GameMgr::Get().NextLevel();
   };
   win(1);
+  AwaitDialog("TimeLimitView");
   Look("intro");
   Tap("TimeLimitView/go");
   Run(4);
   win(3);
   Look("head_bar", 4);
-  QuitAndRestart(300);
-  AwaitDialog("TimeLimitFinshView");
+  Await("the result", [] { return IsOpen("TimeLimitFinshView"); }, 300);
   Look("result", 1.5);
   Tap("TimeLimitFinshView/claim");
 

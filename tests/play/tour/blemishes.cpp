@@ -33,7 +33,7 @@ bool IsLeftInEnglish(const ui::Text& text) {
   const std::string language = LanguageMgr::curLanguageKey();
   if (LanguageMgr::GetTextByKey(text.GetText()).value_or(text.GetText()) != text.GetText()) return true;
   if (language == "en" || language == "es") return false;
-  const std::regex names("Plummet|Google|English|Español|VS");
+  const std::regex names("Plummet|Google|English|Español|LV");
   return std::regex_search(std::regex_replace(text.ShownText(), names, ""), std::regex("[A-Za-z]{2}"));
 }
 

@@ -26,8 +26,10 @@ TEST_P(Tour, Hud) {
   AwaitClosed("TipsView");
 
   GameMgr::Get().DataMgr.MainData().fireprcent = 0.9f;
-  Hold(true);
-  Await("power mode", [] { return FindShown("_tipsNode"); });
+  Await("power mode", [&] {
+    Hold(true);
+    return FindShown("_tipsNode");
+  });
   Look("power", 0.3);
   Hold(false);
   Await("the warning", [] { return FindShown("_warning"); });
@@ -90,9 +92,8 @@ TEST_P(Tour, LevelsWithoutEarning) {
   Tap("close_btn");
   RunUntilLevel(8);
   WinLevel();
-  Look("single_chest", 2.5);
-  Tap("BounsView/_continue");
-  Look("chest_reward", 3);
+  AwaitDialog("HybridView");
+  Look("chest_reward", 2);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_P(Tour, Pages) {
     AwaitDialog("XRedeemSuccessDialog");
     look("success", 1);
     Tap("XRedeemSuccessDialog/btnOk");
-    Tap("btnRule");
+    Tap(version == 1 ? "redeemInfoBtn" : "btnRule");
     look("rules", 1);
   }
 }
