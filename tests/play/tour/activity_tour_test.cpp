@@ -84,6 +84,7 @@ TEST_P(Tour, Race) {
   Switches(R"({"pk_switch": 1})");
   LaunchAt(5);
   KillAndRestart();
+  Run(2);
   const auto win = [](int levels) {
     for (int level = 0; level < levels; ++level) GameMgr::Get().NextLevel();
   };
@@ -94,7 +95,8 @@ TEST_P(Tour, Race) {
   Run(4);
   win(3);
   Look("head_bar", 4);
-  Await("the result", [] { return IsOpen("TimeLimitFinshView"); }, 300);
+  Await(
+      "the result", [] { return IsOpen("TimeLimitFinshView"); }, 300);
   Look("result", 1.5);
   Tap("TimeLimitFinshView/claim");
 

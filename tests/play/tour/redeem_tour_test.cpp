@@ -13,7 +13,6 @@ using enum RedeemGameType;
 // In Latin letters it would be taken for a text left in English.
 constexpr const char* kAccount = "20481024";
 
-
 XRedeemData PastTheGuide(int version) {
   return {.version = version, .guideId = 4000, .isReceiveGuideVal = true, .selectGameList = {ML, FF, PM}};
 }
@@ -27,7 +26,8 @@ TEST_P(Tour, Guide) {
   const struct {
     int version, wheel;
     const char* games;
-  } routes[] = {{3, 1, "1,2,3,4,5,6,7,8,9"}, {3, 2, "1,2,3,4,5,6"}, {1, 1, "1,2,3,4,5,6"}, {2, 2, "1,2,3,4,5,6,7,8,9"}};
+  } routes[] = {
+      {3, 1, "1,2,3,4,5,6,7,8,9"}, {3, 2, "1,2,3,4,5,6"}, {1, 1, "1,2,3,4,5,6"}, {2, 2, "1,2,3,4,5,6,7,8,9"}};
   for (const auto& [version, wheel, games] : routes) {
     Switches(fmt::format(
         R"({{"change_pages_version": {0}, "daily_spin": {1}, "choose_games": "{2}", "choose_games_v3": "{2}"}})",
@@ -43,7 +43,9 @@ TEST_P(Tour, Guide) {
 
 TEST_P(Tour, Pages) {
   for (const int version : {1, 2, 3}) {
-    const auto look = [&](const char* screen, double after) { Look(fmt::format("v{}_{}", version, screen), after); };
+    const auto look = [&](const char* screen, double after) {
+      Look(fmt::format("v{}_{}", version, screen), after);
+    };
     Uninstall();
     Store(PastTheGuide(version));
     Launch();
