@@ -5,6 +5,7 @@
 #include "game/needs.h"
 #include "game/tower/background.h"
 #include "game/tower/block_patterns.h"
+#include "framework/app/saves/data_manager.h"
 
 namespace plummet {
 
@@ -67,6 +68,8 @@ void GameMgr::Advance() {
   DataMgr.SetNextLevel();
   LevelMgr.SetLevelData();
   BuildAttempt();
+  // A kill must not keep the new level without the old one's reward, nor the reward without the level.
+  SDataManager::SaveAllDataTogether();
 }
 
 void GameMgr::BuildAttempt() {

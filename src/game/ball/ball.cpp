@@ -113,7 +113,7 @@ void Player::Launch() {
   _Speed = level_.BumpHeight;
 }
 
-void Player::SetHeight(float y) { Object().SetPosition({Position().x, y, Position().z}); }
+void Player::SetHeight(float y) { Position({Position().x, y, Position().z}); }
 
 void Player::Reshape(float secondsEach, std::initializer_list<Vec3> scales) {
   if (_IsUI) return;

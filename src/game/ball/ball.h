@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "framework/game/systems/game_base.h"
 #include "game/levels/level_config.h"
 #include "platform/tween/tween.h"
+#include "game/placed.h"
 
 namespace plummet {
 
@@ -17,12 +17,11 @@ enum class DirEnum { UP, DOWN, Stop };
 // fill the fire gauge, and while that burns it breaks black pieces too.
 //
 // Its object has the children "fire" and "ring", which show in power mode.
-class Player : public GameBase {
+class Player : public Placed {
  public:
   bool TouchDown() const { return _TouchDown; }
   void TouchDown(bool down);
   bool IsPower() const { return _Power; }
-  Vec3 Position() const { return Object().Position(); }
 
   void Describe(Record& member) override;
 

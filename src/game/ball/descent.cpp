@@ -86,7 +86,7 @@ void Player::DownMoveBall() {
   SceneObject& camera = Camera::Main()->Object();
   _Tween.Kill();
   camera.SetPosition(camera.Position() + step);
-  Object().SetPosition(Position() + step);
+  Position(Position() + step);
   BGView::Ins().RefrshColor();
   Reshape(0.1f, {{0.8f, 1.2f, 0.8f}});
   Ask<GameHud>().ShowEffect();

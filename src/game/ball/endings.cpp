@@ -6,9 +6,8 @@
 #include "game/game_manager.h"
 #include "game/needs.h"
 #include "game/rewards/formulas.h"
-#include "game/track_config.h"
 #include "platform/render/mesh_renderer.h"
-#include "services/sdk/sdk_track.h"
+#include "game/track_level.h"
 
 // The two ways in which the ball ends an attempt. An opening dialog pauses the game, and each of them sets it
 // running again so that the scene plays on behind.
@@ -17,10 +16,6 @@ namespace {
 
 constexpr float kWinCameraHeight = 16;
 constexpr float kCelebrationSeconds = 2;
-
-void TrackLevel(const char* event) {
-  SdkTrack::Track512Commit(event, GameMgr::Get().DataMgr.GameData().level);
-}
 
 void OfferLevelReward() {
   GameMgr& game = GameMgr::Get();

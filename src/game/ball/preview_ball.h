@@ -1,13 +1,13 @@
 #pragma once
 
-#include "framework/game/systems/game_base.h"
 #include "platform/core/color.h"
+#include "game/placed.h"
 
 namespace plummet {
 
 // Bounces the shop's large ball, in the units of the UI. Every ball template carries one, disabled, beside a
 // disabled Player and a disabled TrailRenderer.
-class PlayerUI : public GameBase {
+class PlayerUI : public Placed {
  public:
   // Starts the bouncing, which goes on for as long as the ball lives.
   void MoveHeight();

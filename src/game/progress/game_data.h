@@ -9,6 +9,8 @@ namespace plummet {
 // The player's saved progress.
 struct GameData : IData {
   static constexpr const char* kFullName = "KZRO.GameData";
+  // Of a level that is loaded or jumped to; it leaves room to count on from there.
+  static constexpr int kHighestLevel = 1'000'000'000;
 
   int awardlevel = 0;  // award levels passed
   int level = 0;       // from 1; 0 until progress has been saved

@@ -36,6 +36,7 @@ void DataMgr::_InitMgr() {
       wallet.Add(RewardItemType::Amazon, kFirstCards);
     SaveGameData();
   }
+  progress.level = std::clamp(progress.level, 1, GameData::kHighestLevel);
   progress.currscore = 0;
 }
 

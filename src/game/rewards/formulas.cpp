@@ -80,7 +80,7 @@ int64_t ExcelContrl::GetNormalGold() const {
   // Each restart costs a fifth of the first try's gold.
   const float tries = static_cast<float>(Progress().resevercount) + 1;
   const float base = (tries * -0.2f + 1.2f) * static_cast<float>(Amounts().first_level);
-  const auto gold = static_cast<int64_t>(std::max(1.0, coefficient * base));
+  const auto gold = WholePart(std::max(1.0, coefficient * base));
   Util::LogDebug("普通方块金币奖励_金币系数为：", coefficient);
   Util::LogDebug("普通方块金币奖励：", gold);
   return gold;
@@ -130,21 +130,22 @@ MultipleRewardData ExcelContrl::GetMultipleRewardData() const {
   constexpr char kTag[] = "double_非固定系数";
   const double share = GetDianemdThousandPrcent();
   const double fluctuation = GetFluctuation();
-  const bool inGold = share >= Amounts().level_diamind_max;
-  const double coefficient = (inGold ? GetGoldPercent() : GetDimondPercent()).coefficient;
-  const auto& weights = inGold ? GetGoldMultiple(GetGoldThousandPrcent()) : GetDimondMultiple(share);
+  double coefficient = GetDimondPercent().coefficient;
+  std::vector<int> weights = GetDimondMultiple(share);
 
   MultipleRewardData reward;
-  if (inGold) {
+  reward.AwaradType = AwaradType::DIAMAIND;
+  reward.amount = RoundDiamonds(fluctuation * (coefficient * Amounts().normal_diamind));
+  reward.muplelist = Config().diamondTotalConfig;
+  reward.index = RandomUtil::RandomWeightIndex(weights, "钻石权重");
+  if (share >= Amounts().level_diamind_max) {
+    coefficient = GetGoldPercent().coefficient;
+    weights = GetGoldMultiple(GetGoldThousandPrcent());
     reward.AwaradType = AwaradType::GOLD;
     reward.amount = std::max(1.0, coefficient * Amounts().add_gold);
     reward.muplelist = Config().goldTotalConfig;
-  } else {
-    reward.AwaradType = AwaradType::DIAMAIND;
-    reward.amount = RoundDiamonds(fluctuation * (coefficient * Amounts().normal_diamind));
-    reward.muplelist = Config().diamondTotalConfig;
+    reward.index = RandomUtil::RandomWeightIndex(weights, "金币权重");
   }
-  reward.index = RandomUtil::RandomWeightIndex(weights, inGold ? "金币权重" : "钻石权重");
   reward.multiple = reward.muplelist.at(reward.index);
   Util::LogDebug(kTag, Util::ListToStr(weights), coefficient, "fluc", fluctuation);
   LogReward(kTag, reward);

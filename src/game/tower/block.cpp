@@ -61,7 +61,7 @@ void Block::PayGold() const {
   const int64_t gold = ExcelContrl::Ins().GetNormalGold();
   if (ui::Panel* hud = Ask<GameHud>().ViewComponent()) {
     GameMgr::Get().EffectMgr.ShowCoinEffect(*hud, static_cast<double>(gold),
-                                            GameUtlis::WorldToUI(Object().Position()));
+                                            GameUtlis::WorldToUI(Position()));
   }
   RewardPresenter::Instance().Add(RewardItemType::Gold, gold);
 }

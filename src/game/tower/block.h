@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "game/tower/block_piece.h"
+#include "game/placed.h"
 
 namespace plummet {
 
 // One ring of the tower. Its object's children are its pieces, in the order of a pattern.
-class Block : public GameBase {
+class Block : public Placed {
  public:
   // The first piece straight below a point; null when there is none, or the ground comes first.
   static BlockDebris* RayCastTarget(Vec3 start);
@@ -17,6 +18,9 @@ class Block : public GameBase {
   // Pays for the block and throws its pieces out, away from the ball at `target`. Only the first call counts.
   void Broken(Vec3 target);
   void DestorySelf() { Object().Destroy(); }
+  // A ring's turn is measured in the tower, which itself spins.
+  Vec3 Angle() const { return Object().LocalEuler(); }
+  void Angle(Vec3 degrees) { Object().SetLocalEuler(degrees); }
 
  private:
   void PayGold() const;

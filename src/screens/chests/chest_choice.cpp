@@ -26,12 +26,14 @@ void BounsView::ShowBtn() {
   button.SetVisible(true);
   button.SetAlpha(0);
   ui::TweenFade(button, kAlphaOnReturn, kFadeSeconds);
+  ui::TweenFade(Child("_text"), 1, kFadeSeconds);
 }
 
 void BounsView::HideBtn() {
   ui::Widget& button = Child("_continue");
   KillTweens(button);
   ui::TweenFade(button, 0, kFadeSeconds).OnComplete([&button] { button.SetVisible(false); });
+  ui::TweenFade(Child("_text"), 0, kFadeSeconds);
 }
 
 void BounsView::ContinueHundler() {

@@ -10,7 +10,7 @@ class BounsView : public SDialogX<BounsView> {
  public:
   static constexpr std::string_view kName = "BounsView";
 
-  // The continue button fades in and out.
+  // The continue button and the hint fade in and out.
   void ShowBtn();
   void HideBtn();
 

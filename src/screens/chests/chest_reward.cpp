@@ -11,6 +11,7 @@
 #include "screens/hud/main_view.h"
 #include "screens/kelvo_sdk.h"
 #include "services/sdk/sdk_track.h"
+#include "services/wallet/reward_presenter.h"
 
 namespace plummet {
 namespace {
@@ -30,7 +31,7 @@ void HybridView::OnEnter() {
   if (!XRedeemHelper::isSkinChipOff()) AddSkinChips();
   SelectPage("c1", Page());
   Child("_Gold").SetText("+ " + XRedeemRewardUtil::ToGoldString(_HybridData.gold));
-  Child("_Dinmod").SetText("+ " + GameUtlis::AwardToString(Units(_HybridData.dimond).atoms));
+  Child("_Dinmod").SetText("+ " + GameUtlis::AwardToString(WholePart(_HybridData.dimond * kAtomsPerUnit)));
 }
 
 void HybridView::AddSkinChips() {
@@ -50,8 +51,12 @@ void HybridView::ShowAward() {
   if (std::exchange(_isRewarded, true)) return;
   GameMgr& game = GameMgr::Get();
   SdkTrack::Track512Commit(TrackConfig::get_reward_box, game.DataMgr.GameData().boxcount);
-  KelvoSdk::AddCurrey(_HybridData.multiple * _HybridData.dimond, RewardItemType::Diamond);
-  KelvoSdk::AddCurrey(_HybridData.multiple * _HybridData.gold, RewardItemType::Gold);
+  const auto pay = [this](RewardItemType type, double units) {
+    const int64_t atoms = WholePart(_HybridData.multiple * (units * kAtomsPerUnit));
+    RewardPresenter::Instance().AddAtom(type, atoms, RewardEffect::Fly);
+  };
+  pay(RewardItemType::Diamond, _HybridData.dimond);
+  pay(RewardItemType::Gold, _HybridData.gold);
   if (_skinRewardGroup) _skinRewardGroup->RewardChip(1);
 
   MainView::Get().ShowView();

@@ -10,9 +10,6 @@
 namespace plummet {
 namespace {
 
-// Leaves room to count on from there.
-constexpr double kHighestJump = 1e9;
-
 RewardPresenter& Wallet() { return RewardPresenter::Instance(); }
 
 TestView::ComDeleget Give(RewardItemType type) {
@@ -74,7 +71,7 @@ void TestView::AddActivityRows() {
 
 void TestView::AddJumpRow(const std::string& title, std::function<void(int)> beforeJump) {
   AddTestCom(title, [this, beforeJump](double number, ui::Widget&) {
-    if (number < 1 || number > kHighestJump) return;
+    if (number < 1 || number > GameData::kHighestLevel) return;
     const int level = static_cast<int>(number);
     if (beforeJump) beforeJump(level);
     GameMgr::Get().JumpToLevel(level);

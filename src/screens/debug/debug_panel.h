@@ -6,6 +6,9 @@
 
 namespace plummet {
 
+// A record for the panel, which has nothing to keep.
+struct TestData {};
+
 // The testers' list of commands: skipping advertisements, filling the wallet, jumping to a level, and driving
 // the wheel and the race.
 class TestView : public SDialogX<TestView> {

@@ -11,6 +11,7 @@
 #include "services/config/core_data_presenter.h"
 #include "services/counters/reward_refresh_config.h"
 #include "services/language/language_manager.h"
+#include "framework/app/root/player.h"
 
 namespace plummet {
 
@@ -29,6 +30,7 @@ void MainView::_Init() {
     // It comes and goes with the other side buttons.
     Child("_spin").SetVisible(Child("_shop").IsVisible() && SpinActivityPrecenter::Instance().IsOpenSpin());
   });
+  SPlayer::listener().OnUpdate(ViewComponent, [this] { FadeUnderDialogs(); });
   InitEffect();
   CheckShowPlayTips();
   LanguageMgr::AddObserver(ViewComponent);

@@ -63,6 +63,7 @@ class MainView : public IFView {
   void InitCounters();
   void InitButtons();
   void InitEffect();
+  void FadeUnderDialogs();
   void ShowTips(std::string_view page);
   void SetVisible(std::initializer_list<const char*> children, bool visible);
 

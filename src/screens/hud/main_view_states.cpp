@@ -6,6 +6,7 @@
 #include "screens/kelvo_sdk.h"
 #include "screens/wheel/wheel_presenter.h"
 #include "services/language/language_manager.h"
+#include "framework/app/ui/full_screen.h"
 
 namespace plummet {
 namespace {
@@ -29,6 +30,12 @@ Tween FadeAway(ui::Widget& mask, float seconds) {
 
 void MainView::SetVisible(std::initializer_list<const char*> children, bool visible) {
   for (const char* name : children) Child(name).SetVisible(visible);
+}
+
+// Many dialogs have no panel, and these texts would show between theirs.
+void MainView::FadeUnderDialogs() {
+  const float alpha = std::max(0.0f, 1 - ModalDimming() / kMaskAlpha);
+  for (const char* name : {"_goal", "_goalcount", "_start"}) Child(name).SetAlpha(alpha);
 }
 
 void MainView::StartUI() {

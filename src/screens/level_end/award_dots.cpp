@@ -60,8 +60,10 @@ void ProgessTools::Arrive(int from) {
   Select(from, "c2", "noselect");
   Select(from + 1, "c2", "select");
   if (IsLast(from + 1)) Select(from + 1, "c3", "light");
-  _dots.back()->GetTransition("t1").Play();
+  JitterBox();
 }
+
+void ProgessTools::JitterBox() { _dots.back()->GetTransition("t1").Play(); }
 
 void ProgessTools::Select(int dot, std::string_view controller, std::string_view page) {
   _dots.at(dot)->GetController(controller).Select(page);

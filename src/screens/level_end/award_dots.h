@@ -19,6 +19,7 @@ class ProgessTools : public Tracked {
   void LayOut(int count, int target);
   void Hop(int from);
   void Arrive(int from);
+  void JitterBox();
   void Select(int dot, std::string_view controller, std::string_view page);
   Vec2 TopOf(int dot) const;
   bool IsLast(int dot) const { return dot + 1 == std::ssize(_dots); }

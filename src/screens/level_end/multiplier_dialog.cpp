@@ -56,20 +56,21 @@ void MultiplierDialog::RollAndPay(ui::Widget& amountText) {
 }
 
 void MultiplierDialog::OnReward(double multiple) {
-  if (std::exchange(_hasReward, true)) return;
-  if (reward_.AwaradType == AwaradType::GOLD) KelvoSdk::AddCurrey(Payout(multiple), RewardItemType::Gold);
-  if (reward_.AwaradType == AwaradType::DIAMAIND)
-    KelvoSdk::AddCurrey(Payout(multiple), RewardItemType::Diamond);
+  if (!isOpen()) return;
+  Pay(multiple);
+  ChangeNextLevel();
+}
+
+void MultiplierDialog::Pay(double multiple) {
+  if (reward_.AwaradType == AwaradType::CARD) return;
+  const bool isGold = reward_.AwaradType == AwaradType::GOLD;
+  KelvoSdk::AddCurrey(Payout(multiple), isGold ? RewardItemType::Gold : RewardItemType::Diamond);
+}
+
+void MultiplierDialog::ChangeNextLevel() {
   GameMgr::Get().NextLevel();
   Close();
   SPlayer::isRunning(true);
-}
-
-void MultiplierDialog::Slam(ui::Widget& stamp, std::function<void()> landed) {
-  stamp.SetVisible(true);
-  tw::RunTween(stamp,
-               tw::Sequence(tw::ScaleTo(0.25f, 3.5f, Ease::OutQuart), tw::ScaleTo(0.3f, 1, Ease::InQuart),
-                            tw::Callback(Bound(this, std::move(landed)))));
 }
 
 std::string MultiplierDialog::AmountText(double units) {

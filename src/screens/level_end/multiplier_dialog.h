@@ -7,7 +7,7 @@
 
 namespace plummet {
 
-// What the two reward dialogs of a won level share: a spin for a multiplier, free or for a video, its stamp,
+// What the two reward dialogs of a won level share: a spin for a multiplier, free or for a video,
 // and the payment that leads to the next level. There is one spin at most, and one payment.
 class MultiplierDialog : public SDialog {
  public:
@@ -23,11 +23,10 @@ class MultiplierDialog : public SDialog {
   void RequestSpin();
   // After the spin: the text rolls up to the multiplied amount, which is then paid.
   void RollAndPay(ui::Widget& amountText);
+  // The two steps below, unless they have closed the dialog already.
   void OnReward(double multiple);
-
-  // Lifts the stamp and slams it down; `landed` may capture the dialog.
-  void Slam(
-      ui::Widget& stamp, std::function<void()> landed = [] {});
+  void Pay(double multiple);
+  void ChangeNextLevel();
   static std::string AmountText(double units);
 
   MultipleRewardData reward_;
@@ -36,8 +35,6 @@ class MultiplierDialog : public SDialog {
 
  private:
   void Spin();
-
-  bool _hasReward = false;
 };
 
 }  // namespace plummet

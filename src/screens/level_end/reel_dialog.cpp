@@ -2,17 +2,18 @@
 
 #include <fmt/core.h>
 
-#include "framework/app/sound/audio_manager.h"
 #include "framework/app/tweens/tw.h"
 #include "game/game_manager.h"
 #include "screens/kelvo_sdk.h"
-#include "screens/level_end/spin_sounds.h"
+#include "screens/stamp.h"
 
 namespace plummet {
 namespace {
 
 constexpr float kLockedAfterClaim = 3;
 constexpr float kSecondsBeforeStamp = 1;
+// The server sets their number, and more could not be told apart.
+constexpr int kMostDots = 50;
 
 }  // namespace
 
@@ -20,7 +21,7 @@ void GetAwardView::OnEnter() {
   _slotTools.emplace(Child<ui::Panel>("slot"), reward_);
   _slotTools->StopAddlisiton([this] { StopSlotHundler(); });
 
-  if (const int cycle = KelvoSdk::AwardLevel(); cycle > 0) {
+  if (const int cycle = KelvoSdk::AwardLevel(); cycle > 0 && cycle <= kMostDots) {
     _progessTools.emplace(Child<ui::Panel>("progress_com"));
     _progessTools->InitItemDot(cycle, (GameMgr::Get().DataMgr.GameData().level - 1) % cycle);
   }
@@ -46,8 +47,9 @@ void GetAwardView::Claim() {
 
 void GetAwardView::Continue() {
   if (hasSpun_ || !isOpen()) return;
+  Pay(MultipleWithoutSpin());
   KelvoSdk::CheckShowFull(SdkIdentify::fl_2());
-  OnReward(MultipleWithoutSpin());
+  ChangeNextLevel();
 }
 
 void GetAwardView::OnSpinStart() {
@@ -74,8 +76,7 @@ void GetAwardView::Stamp() {
   Child("double.text").SetText(fmt::format("x{}", reward_.muplelist.at(reward_.index)));
   stamp.SetScale(3);
   Slam(stamp, [this] {
-    tw::RunTween(*this, tw::Shake(0.5f, 15));
-    SAudioManager::PlayUISound(SpinSounds::kStamp);
+    Thud(*this);
     for (const char* burst : {"coins", "diamonds"}) Child<ui::Panel>(burst).GetTransition("come").Play();
   });
 }

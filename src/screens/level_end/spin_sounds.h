@@ -7,7 +7,6 @@ struct SpinSounds {
   static constexpr char kStartName[] = "015_mul_start";  // as AudioSys names it
   static constexpr char kStart[] = "Audio/015_mul_start";
   static constexpr char kStop[] = "Audio/016_mul_stop";
-  static constexpr char kStamp[] = "Audio/017_mul_gaizhang";
 };
 
 }  // namespace plummet

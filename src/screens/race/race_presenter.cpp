@@ -108,12 +108,17 @@ void TimeLimitPrecenter::StartActivity() {
   OpenRaceView<TimeLimitTotalView>();
 }
 
-void TimeLimitPrecenter::JumpLevel(int level) { WinLevels(std::max(0, level - Level())); }
-
-void TimeLimitPrecenter::WinLevels(int count) {
+void TimeLimitPrecenter::AddActivictyLevel() {
   if (!IsStart()) return;
-  Change().mylevel += count;
+  ++Change().mylevel;
   Explain("限时pk活动，增加关卡：", GetData().mylevel);
+  RefreshAward();
+}
+
+void TimeLimitPrecenter::JumpLevel(int level) {
+  if (!IsStart()) return;
+  const int won = GetData().mylevel + std::max(0, level - Level());
+  Change().mylevel = std::min(won, GameData::kHighestLevel);
   RefreshAward();
 }
 

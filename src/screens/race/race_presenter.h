@@ -32,7 +32,7 @@ class TimeLimitPrecenter : public Presenter<TimeLimitPrecenter> {
   void GetAward();
 
   // A level was won; the debug panel is about to jump to one.
-  void AddActivictyLevel() { WinLevels(1); }
+  void AddActivictyLevel();
   void JumpLevel(int level);
 
   // The diamond share with what the player is expected to win, so that other rewards allow for it.
@@ -62,7 +62,6 @@ class TimeLimitPrecenter : public Presenter<TimeLimitPrecenter> {
   void Explain(const auto&... values) const { Util::LogDebug(logTag(), values...); }
 
   void Offer(const TimeLimitConfig& tier);
-  void WinLevels(int count);
 
   // race_clock.cpp
   void OnUpdate();

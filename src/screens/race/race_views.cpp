@@ -1,7 +1,6 @@
 #include "screens/race/race_views.h"
 
-#include "framework/app/sound/audio_manager.h"
-#include "framework/app/tweens/tw.h"
+#include "framework/app/root/player.h"
 #include "framework/game/utilities/game_utilities.h"
 #include "game/track_config.h"
 #include "platform/ui/tweens.h"
@@ -9,6 +8,7 @@
 #include "screens/race/scoreboard.h"
 #include "services/language/language_manager.h"
 #include "services/sdk/sdk_track.h"
+#include "screens/stamp.h"
 
 namespace plummet {
 namespace {
@@ -101,13 +101,8 @@ void TimeLimitFinshView::_Init() {
 }
 
 void TimeLimitFinshView::Stamp(ui::Widget& stamp) {
-  const auto land = Bound(this, [this] {
-    tw::RunTween(*ViewComponent, tw::Shake(0.5f, 15));
-    SAudioManager::PlayUISound("Audio/017_mul_gaizhang");
-  });
   stamp.SetScale(2);
-  tw::RunTween(stamp, tw::Sequence(tw::ScaleTo(0.25f, 3.5f, Ease::OutQuart),
-                                   tw::ScaleTo(0.3f, 1, Ease::InQuart), tw::Callback(land)));
+  Slam(stamp, Bound(this, [this] { Thud(*ViewComponent); }));
 }
 
 void TimeLimitFinshView::Claim() {

@@ -36,7 +36,7 @@ class TimeLimitAniView : public IFView {
   void _RefreshData(const IData*) override;
 };
 
-// The standings and the clock, under the HUD's level bar.
+// The standings and the clock, at the foot of the HUD.
 class TimeLimitTotalView : public IFView {
  public:
   static constexpr std::string_view kName = "TimeLimitTotalView";

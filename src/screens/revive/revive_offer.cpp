@@ -4,7 +4,7 @@
 #include "game/game_manager.h"
 #include "screens/kelvo_sdk.h"
 #include "screens/revive/score_dialog.h"
-#include "screens/revive/track_level.h"
+#include "game/track_level.h"
 #include "screens/videos.h"
 #include "services/sdk/ads/ad_presenter.h"
 #include "services/wallet/reward_presenter.h"

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "framework/app/dialogs/dialog_manager.h"
 #include "platform/core/routine.h"
+#include "screens/revive/death_dialog.h"
 
 namespace plummet {
 
 // The revive offer, for a card or else for a video: a short countdown, then the score screen.
-class GameOverView : public SDialogX<GameOverView> {
+class GameOverView : public SDialogX<GameOverView, DeathDialog> {
  public:
   static constexpr std::string_view kName = "GameOverView";
 
  private:
-  bool useContentAnimation() const override { return true; }
-  void OnInit() override { SetContentWith(kName, kName, FixMode::Center); }
   void OnEnter() override;
   void InitTouchListener() override;
   void OnClose() override { countdown_.Stop(); }

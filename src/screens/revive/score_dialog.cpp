@@ -1,7 +1,7 @@
 #include "screens/revive/score_dialog.h"
 
 #include "game/game_manager.h"
-#include "screens/revive/track_level.h"
+#include "game/track_level.h"
 
 namespace plummet {
 

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "framework/app/dialogs/dialog_manager.h"
 #include "screens/revive/count_up.h"
+#include "screens/revive/death_dialog.h"
 
 namespace plummet {
 
 // The score of a lost attempt beside the best one. The only way on is to play the level again.
-class SettleView : public SDialogX<SettleView> {
+class SettleView : public SDialogX<SettleView, DeathDialog> {
  public:
   static constexpr std::string_view kName = "SettleView";
 
  private:
-  bool useContentAnimation() const override { return true; }
-  void OnInit() override { SetContentWith(kName, kName, FixMode::Center); }
   void OnEnter() override;
   void InitTouchListener() override;
 

@@ -30,6 +30,11 @@ inline constexpr double kUnitsPerAtom = 0.0001;
 // Amounts stop here, far below where a sum of two would overflow.
 inline constexpr int64_t kMostAtoms = 1'000'000'000'000'000'000;
 
+// Of any number, within what a balance can hold.
+inline int64_t WholePart(double amount) {
+  return std::isnan(amount) ? 0 : static_cast<int64_t>(std::clamp<double>(amount, -kMostAtoms, kMostAtoms));
+}
+
 // An amount given in whole or fractional units. What is less than an atom is cut off.
 struct Units {
   Units(int units) : Units(int64_t{units}) {}
@@ -38,8 +43,7 @@ struct Units {
         isPositive(units > 0) {}
   Units(double units) : isPositive(units > 0) {
     // The nudge keeps 1.2345 from coming out as 12344.999... atoms.
-    const double exact = std::isnan(units) ? 0 : units * kAtomsPerUnit + (units < 0 ? -1e-7 : 1e-7);
-    atoms = static_cast<int64_t>(std::clamp<double>(exact, -kMostAtoms, kMostAtoms));
+    atoms = WholePart(units * kAtomsPerUnit + (units < 0 ? -1e-7 : 1e-7));
   }
 
   int64_t atoms;

@@ -8,6 +8,7 @@ namespace plummet {
 namespace {
 
 constexpr float kFadeSeconds = 0.2f;
+constexpr char kLayerName[] = "DialogModalLayer";
 
 }  // namespace
 
@@ -18,7 +19,7 @@ void KeepFullScreen(ui::Widget& widget) {
 
 ui::Widget& AddModalLayer(float alpha) {
   auto& layer = ui::Stage::Root().Add(ui::Make<ui::Shape>());
-  layer.name = "DialogModalLayer";
+  layer.name = kLayerName;
   layer.color = kBlack;
   KeepFullScreen(layer);
   layer.SetAlpha(0);
@@ -28,6 +29,14 @@ ui::Widget& AddModalLayer(float alpha) {
 
 void FadeModalLayerAway(ui::Widget& layer) {
   ui::TweenFade(layer, 0, kFadeSeconds).OnComplete([&layer] { layer.Dispose(); });
+}
+
+float ModalDimming() {
+  float darkest = 0;
+  for (const ui::Widget* layer : ui::Stage::Root().Children()) {
+    if (layer->name == kLayerName) darkest = std::max(darkest, layer->Alpha());
+  }
+  return darkest;
 }
 
 }  // namespace plummet

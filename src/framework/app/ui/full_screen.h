@@ -15,5 +15,7 @@ void KeepFullScreen(ui::Widget& widget);
 ui::Widget& AddModalLayer(float alpha);
 // It is disposed when the fade ends.
 void FadeModalLayerAway(ui::Widget& layer);
+// The alpha of the darkest one; 0 without any.
+float ModalDimming();
 
 }  // namespace plummet

@@ -11,6 +11,7 @@
 #include "screens/kelvo_sdk.h"
 #include "screens/level_end/spin_sounds.h"
 #include "screens/level_end/strip/strip.h"
+#include "screens/stamp.h"
 
 namespace plummet {
 namespace {
@@ -95,7 +96,7 @@ void MultipleRewardDialog::OnSpinFinish() {
   RollAndPay(Child("rewardText"));
   Child("mulText").SetText(fmt::format("x{}", reward_.multiple));
   Slam(Child("mulText"));
-  tw::RunTween(*this, tw::Callback(0.5f, [] { SAudioManager::PlayUISound(SpinSounds::kStamp); }));
+  tw::RunTween(*this, tw::Callback(0.5f, [] { SAudioManager::PlayUISound(kStampSound); }));
   tw::RunTween(*this, tw::Callback(0.6f, [this] { Celebrate(); }));
 }
 
