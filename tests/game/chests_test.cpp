@@ -56,7 +56,7 @@ TEST_F(ChestRules, WithoutOneTheOthersNeedAVideoThatRewards) {
   OpenAndClaim();
   EXPECT_THAT(Free(), ElementsAre(false, false));
 
-  Device(R"({"ads": {"outcome": "close"}})");
+  Videos("close");
   PickChest();
   Run(3.8);
   EXPECT_TRUE(Scene().OpenIng);
@@ -64,7 +64,7 @@ TEST_F(ChestRules, WithoutOneTheOthersNeedAVideoThatRewards) {
   EXPECT_FALSE(Scene().OpenIng);
   EXPECT_THAT(Free(), SizeIs(2));
 
-  Device(R"({"ads": {"outcome": "reward"}})");
+  Videos("reward");
   OpenAndClaim();
   EXPECT_THAT(Free(), SizeIs(1));
   EXPECT_TRUE(Scene().IsAudioSee);
@@ -75,7 +75,7 @@ TEST_F(ChestRules, OneThatOpensAfterALongVideoStillHoldsTheLevel) {
   SpendFreeUses();
   WinAwardLevel();
   OpenAndClaim();
-  Device(R"({"ads": {"seconds": 10}})");
+  Videos("reward", 10);
   PickChest();
   Await("the video", [] { return Scene().IsAudioSee; });
   Await("the hold to end", [] { return !Scene().OpenIng; });

@@ -43,10 +43,8 @@ struct NotedRating : RatingHooks {
 }  // namespace
 
 void Gameplay::LaunchAt(int level) {
-  // Keeps the redeem area's guide from covering the tower.
-  Device(R"({"Is": {"AllowGameFun": false}})");
-  StoreLevel(level);
-  Launch();
+  Earning(false);
+  Play::LaunchAt(level);
   Port<ResultDialogs>::Plug<NotedDialogs>();
   Port<WheelHooks>::Plug<NotedWheel>();
   Port<RaceHooks>::Plug<NotedRace>();

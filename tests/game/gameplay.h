@@ -28,7 +28,6 @@ class Gameplay : public Play {
   void HoldFor(int frames);
 
   static GameMgr& Game() { return GameMgr::Get(); }
-  static GameData& Progress() { return Game().DataMgr.GameData(); }
   static Player& Ball() { return *Handle<Player>(Game().PlayerMgr.Ball()); }
   static bool IsDead() { return Game().PlayerMgr.PlaceOfDeath.has_value(); }
   static float Gauge() { return Game().DataMgr.MainData().fireprcent; }

@@ -23,26 +23,6 @@ class Levels : public Gameplay {
   }
 };
 
-// In slices, so that they run side by side.
-class EveryLevel : public Gameplay, public WithParamInterface<int> {};
-
-TEST_P(EveryLevel, IsWonByTouchesAlone) {
-  Switches(R"({"reward_level_interval": -1})");
-  LaunchAt(GetParam());
-  for (int level = GetParam(); level < GetParam() + (GetParam() <= 60 ? 10 : 3); ++level) {
-    ASSERT_EQ(Level(), level);
-    const int blocks = BlocksLeft();
-    WinLevel();
-    EXPECT_EQ(Progress().currscore, blocks);
-    Run(2.1);
-    ASSERT_THAT(TakeAsked(), Contains("level reward").Times(1));
-    Game().NextLevel();
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(From, EveryLevel, Values(1, 11, 21, 31, 41, 51, 61, 81, 201),
-                         PrintToStringParamName());
-
 TEST_F(Levels, GrowTallerBlackerAndFaster) {
   Switches(R"({"reward_level_interval": -1})");
   LaunchAt(1);

@@ -14,6 +14,14 @@ TEST_F(SavedProgress, AFreshInstallGetsThreeCardsOnce) {
   EXPECT_EQ(Wallet()[RewardItemType::Amazon], 3 * kAtomsPerUnit);
 }
 
+TEST_F(SavedProgress, ALevelOutOfRangeIsBroughtBackIntoIt) {
+  for (const auto& [saved, played] : {std::pair{-7, 1}, {INT_MAX, GameData::kHighestLevel}}) {
+    LaunchAt(saved);
+    EXPECT_EQ(Level(), played);
+    Uninstall();
+  }
+}
+
 TEST_F(SavedProgress, KeepsTheOrderAndNamesOfItsMembers) {
   EXPECT_EQ(Record::ToText(GameData()),
             R"({"awardlevel":0,"level":0,"maxscore":0,"currscore":0,"resevercount":0,"selectballid":0,)"

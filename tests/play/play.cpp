@@ -24,6 +24,12 @@ void Play::OnStarted() {
 
 void Play::Device(const std::string& mergePatch) { StandIn::Get().Patch(patches_.emplace_back(mergePatch)); }
 
+void Play::Earning(bool on) { Device(Json{{"Is", {{"AllowGameFun", on}}}}.dump()); }
+
+void Play::Videos(const std::string& outcome, int seconds) {
+  Device(Json{{"ads", {{"outcome", outcome}, {"seconds", seconds}}}}.dump());
+}
+
 void Play::StoreRecord(const std::string& fullName, const std::string& json) {
   // The editor's and the phone's bridges keep separate saves.
   for (const char* prefix : {"__Option_", "__PlaceOption_"}) StoreText(prefix + fullName, json);
@@ -89,6 +95,8 @@ std::map<RewardItemType, int64_t> Play::Wallet() {
     wallet[type] = RewardPresenter::Instance().GetAtomCount(type);
   return wallet;
 }
+
+void Play::Give(RewardItemType type, int units) { RewardPresenter::Instance().Add(type, units); }
 
 std::vector<std::string> Play::TakeNativeCalls(const std::string& method) {
   std::vector<std::string> calls;

@@ -11,6 +11,8 @@
 
 namespace plummet {
 
+struct GameData;
+
 // The whole game, played as a player does. A test sets the stage with Device, Store and `options`, and then
 // calls Launch; from then on every restart comes back to the main scene by itself. Whatever does not happen
 // in time throws, so a script needs no checks between its steps.
@@ -21,6 +23,10 @@ class Play : public EngineTest {
   // The same for the members of the game's A/B server, as in Switches(R"({"show_video": 2})").
   void Switches(const std::string& members) { Device(R"({"ab": {"ab_ad_interval": )" + members + "}}"); }
 
+  // Switches the earning features on or off.
+  void Earning(bool on);
+  // How videos end from now on, and after how long.
+  void Videos(const std::string& outcome, int seconds = 0);
   // Stores a record as an earlier run would have.
   template <class Saved>
   void Store(const Saved& record) {
@@ -49,6 +55,8 @@ class Play : public EngineTest {
 
   // Stores progress as if the levels before this one had been played; for before Launch.
   void StoreLevel(int level);
+  void LaunchAt(int level);
+  static GameData& Progress();
   static int Level();
   static int BlocksLeft();
   void RunUntilLevel(int level);
@@ -58,8 +66,12 @@ class Play : public EngineTest {
   void WinLevel() { BreakDownTo(0); }
   // It holds on the next black piece until the ball is dead.
   void Die();
+  // Far enough down to be offered a revive.
+  void DiePastHalfway();
   // It taps the first closed chest, as soon as one may be picked.
   void PickChest();
+  // It wins level after level and takes whatever the screens between them offer, until this one is built.
+  void PlayOnTo(int level);
   // Puts the finger on the tower or lifts it, and runs one frame.
   void Hold(bool down);
 
@@ -75,6 +87,9 @@ class Play : public EngineTest {
   static std::string TextAt(const std::string& path) { return TextOf(Shown(path)); }
   // In atoms.
   static std::map<RewardItemType, int64_t> Wallet();
+  // In units.
+  static double Held(RewardItemType type) { return static_cast<double>(Wallet().at(type)) / kAtomsPerUnit; }
+  static void Give(RewardItemType type, int units);
   // The calls of one native method since native calls were last taken, each as its JSON array of arguments.
   std::vector<std::string> TakeNativeCalls(const std::string& method);
   // The names of the tracking events among them.
@@ -87,6 +102,8 @@ class Play : public EngineTest {
 
  private:
   static void StoreRecord(const std::string& fullName, const std::string& json);
+  void PlayAFrame();
+  void AnswerScreens();
 
   std::vector<std::string> patches_;
   bool launched_ = false;

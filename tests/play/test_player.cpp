@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "game/award/chest.h"
 #include "game/ball/ball.h"
@@ -7,6 +8,9 @@
 #include "platform/core/application.h"
 #include "platform/render/camera.h"
 #include "play/play.h"
+#include "app/summary.h"
+#include "framework/app/ui/full_screen.h"
+#include "platform/core/time.h"
 
 // The part of the Play fixture that plays the levels. It looks at the tower, and acts only by touches.
 namespace plummet {
@@ -36,7 +40,14 @@ void Play::StoreLevel(int level) {
   Store(progress);
 }
 
-int Play::Level() { return GameMgr::Get().DataMgr.GameData().level; }
+void Play::LaunchAt(int level) {
+  StoreLevel(level);
+  Launch();
+}
+
+GameData& Play::Progress() { return GameMgr::Get().DataMgr.GameData(); }
+
+int Play::Level() { return Progress().level; }
 
 int Play::BlocksLeft() { return static_cast<int>(Tower().Blocks.size()); }
 
@@ -53,11 +64,15 @@ void Play::Hold(bool down) {
   Release();
 }
 
+void Play::PlayAFrame() {
+  if (!Ball()) throw std::runtime_error("The ball died in level " + std::to_string(Level()));
+  Hold(IsOverWhite() || Ball()->IsPower());
+}
+
 void Play::BreakDownTo(int left) {
   for (int frame = 0; BlocksLeft() > left; ++frame) {
-    if (!Ball()) throw std::runtime_error("The ball died in level " + std::to_string(Level()));
     if (frame == kPatienceFrames) throw std::runtime_error("Stuck in level " + std::to_string(Level()));
-    Hold(IsOverWhite() || Ball()->IsPower());
+    PlayAFrame();
   }
   Hold(false);
 }
@@ -74,11 +89,43 @@ void Play::Die() {
   Hold(false);
 }
 
+void Play::DiePastHalfway() {
+  BreakDownTo(BlocksLeft() / 2 - 1);
+  Die();
+  AwaitDialog("GameOverView");
+}
+
 void Play::PickChest() {
   Await("a chest to pick", [] { return !Tower().OpenIng && !Tower().ClosedChests().empty(); });
   // For it to land, and the camera to settle.
   Run(1);
   TapAt(Camera::Main()->WorldToScreen(Tower().ClosedChests().front()->Object().Position()));
+}
+
+void Play::PlayOnTo(int level) {
+  constexpr double kPatienceSeconds = 240;
+  for (int playing = Level(); playing < level; ++playing) {
+    for (const double limit = Time::Now() + kPatienceSeconds; Level() == playing;) {
+      if (Time::Now() > limit) throw std::runtime_error("Stuck in " + Summary().dump());
+      BlocksLeft() > 0 && ModalDimming() == 0 ? PlayAFrame() : AnswerScreens();
+    }
+    if (Level() != playing + 1) throw std::runtime_error("Skipped a level after " + std::to_string(playing));
+  }
+}
+
+void Play::AnswerScreens() {
+  constexpr double kSecondsToLook = 0.5;
+  Hold(false);
+  for (const char* way : {"TimeLimitFinshView/claim", "TimeLimitView/go", "EvaluateDialog/btnClose",
+                          "HybridView/btnClaim", "GetAwardView/claim", "GetAwardView/close_btn"}) {
+    const ui::Widget* button = FindShown(way);
+    if (!button || !IsReachable(*button)) continue;
+    TapAt(CenterOf(*button));
+    break;
+  }
+  if (ModalDimming() == 0 && !Tower().OpenIng && !Tower().ClosedChests().empty()) return PickChest();
+  const int level = Level();
+  std::ignore = RunUntil([&] { return Level() != level; }, kSecondsToLook);
 }
 
 }  // namespace plummet

@@ -1,6 +1,10 @@
+#include <nlohmann/json.hpp>
+
 #include "game/game_manager.h"
 #include "screens/chests/chest_reward.h"
 #include "screens/quiet_play.h"
+#include "services/sdk/ads/ad_presenter.h"
+#include "platform/storage/resources.h"
 
 namespace plummet {
 namespace {
@@ -60,6 +64,43 @@ TEST_F(ChestScreens, TheSingleChestCannotBeSkippedAndHoldsThreeTimesAsMuch) {
   Tap("btnClaim");
   EXPECT_EQ(Held(Gold), 3 * chest);
   ExpectNextLevel();
+}
+
+TEST_F(ChestScreens, LeavingOffersAnAdvertisementUnlessItIsTheRatingsTurnOrAVideoWasWatched) {
+  Json placements = Json::parse(Resources::Read("SdkConfigure.json"));
+  for (Json& member : placements) {
+    if (!member.is_array()) continue;
+    for (Json& placement : member) placement.erase("AdFilterConfigures");
+  }
+  WriteAsset("SdkConfigure.json", placements.dump());
+
+  constexpr int kOn = 1, kOff = 2;
+  const struct {
+    int level, videos, rating, chestsOpened;
+    bool advertised, asksForRating;
+  } cases[] = {{4, kOn, kOn, 0, false, true},   {4, kOn, kOff, 0, false, false}, {12, kOn, kOff, 0, false, false},
+               {8, kOn, kOn, 1, true, false},   {8, kOn, kOn, 2, false, false},  {8, kOff, kOn, 1, true, false},
+               {12, kOff, kOff, 1, false, false}};
+  for (const auto& [level, videos, rating, chestsOpened, advertised, asksForRating] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::array{level, videos, rating, chestsOpened}));
+    Switches(Json{{"show_video", videos}, {"fun_rate_switch", rating}}.dump());
+    LaunchAt(level);
+    // The second chest then takes a video.
+    AdSdkPresenter::Instance().AddCount(SdkIdentify::ji_6(), UsedType::FREE, 99);
+    WinLevel();
+    TakeNativeCalls("Load2ShowAd");
+    for (int chest = 0; chest < chestsOpened; ++chest) {
+      if (videos == kOn) PickChest();
+      Tap("btnClaim");
+      Run(3);
+    }
+    if (videos == kOn) Tap("BounsView/_continue");
+    RunUntilLevel(level + 1);
+    Run(1);
+    EXPECT_EQ(TakeNativeCalls("Load2ShowAd").size(), advertised ? 1u : 0u);
+    EXPECT_EQ(IsOpen("EvaluateDialog"), asksForRating);
+    Uninstall();
+  }
 }
 
 TEST_F(ChestScreens, TheRewardsPageFitsItsContents) {

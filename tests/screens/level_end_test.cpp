@@ -105,7 +105,7 @@ TEST_F(LevelEnd, TheDotsLeadToTheAwardLevel) {
     int interval, level, dots, selected;
   };
   for (const auto [interval, level, dots, selected] :
-       {Way{3, 6, 4, 2}, {3, 7, 4, 3}, {7, 1, 8, 1}, {-1, 5, 0, -1}}) {
+       {Way{3, 6, 4, 2}, {3, 7, 4, 3}, {7, 1, 8, 1}, {-1, 5, 0, -1}, {1000000, 5, 0, -1}}) {
     SCOPED_TRACE(fmt::format("level {}, interval {}", level, interval));
     Switches(fmt::format(R"({{"reward_level_interval": {}}})", interval));
     GameMgr::Find() ? QuitAndRestart() : Launch();

@@ -1,5 +1,6 @@
 #include "game/game_manager.h"
 #include "screens/quiet_play.h"
+#include "framework/app/ui/full_screen.h"
 
 namespace plummet {
 namespace {
@@ -27,6 +28,22 @@ TEST_F(Revive, ACardBringsTheBallBackToTheSameTower) {
   EXPECT_EQ(TextAt("MainView/_card"), "1");
   EXPECT_FALSE(IsOpen("SettleView"));
   EXPECT_THAT(TakeTracked(), Contains("level_revival"));
+}
+
+TEST_F(Revive, TheOfferLetsTheShardsBeSeenAndStillShowsItsThree) {
+  LaunchAt(kLevel);
+  DiePastHalfway();
+  const ui::Widget& offer = Shown("GameOverView/GameOverView");
+  Run(0.15);
+  Shot("shards");
+  Run(0.15);
+  EXPECT_EQ(offer.Alpha() + ModalDimming(), 0);
+  Run(0.3);
+  Shot("revive_three");
+  EXPECT_GT(offer.Alpha(), 0.9f);
+  EXPECT_GT(ModalDimming(), 0.7f);
+  EXPECT_EQ(TextAt("GameOverView/_count"), "3");
+  EXPECT_EQ(Shown("_goalcount").Alpha(), 0);
 }
 
 TEST_F(Revive, TheCountdownWaitsForASlowVideoAndGoesOnWithoutAReward) {

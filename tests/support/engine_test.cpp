@@ -108,6 +108,11 @@ std::vector<Journal::Entry> EngineTest::TakeEvents(Journal::Entry::Kind kind) {
   return taken;
 }
 
+void EngineTest::ForgetEvents() {
+  events_ = TakeEvents(Journal::Entry::Kind::Error);
+  log_ = std::vector<std::string>();
+}
+
 std::vector<std::string> EngineTest::TakeTexts(Journal::Entry::Kind kind) {
   std::vector<std::string> texts;
   for (const auto& entry : TakeEvents(kind)) texts.push_back(entry.text);

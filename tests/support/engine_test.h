@@ -51,6 +51,8 @@ class EngineTest : public testing::Test {
   // The journal's entries of one kind since they were last taken.
   std::vector<Journal::Entry> TakeEvents(Journal::Entry::Kind kind);
   std::vector<std::string> TakeSounds() { return TakeTexts(Journal::Entry::Kind::Sound); }
+  // Frees all but the errors, and the log, which would grow without end in a long run.
+  void ForgetEvents();
   const std::vector<std::string>& LogLines() const { return log_; }
 
   std::filesystem::path scratch;

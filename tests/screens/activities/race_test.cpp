@@ -33,13 +33,13 @@ class RaceTest : public ActivityTest {
   void LaunchWith(const TimeLimitData& race, int level = 9) {
     Preferences::Set("FrsitTimeLimit", "FrsitTimeLimit");
     Store(race);
-    LaunchAtLevel(level);
+    LaunchAt(level);
   }
 };
 
 TEST_F(RaceTest, TheFirstRaceIsOfferedRunAndPaidOnce) {
   Switches(R"({"fun_rate_switch": 2})");
-  LaunchAtLevel(5);
+  LaunchAt(5);
   KillAndRestart();
   SkipLevels(1);
   EXPECT_THAT(TakeTracked(), Contains("s_pk"));
@@ -97,7 +97,7 @@ TEST_F(RaceTest, ALaterRaceIsSizedByTheDiamondShareAndStartsByItself) {
 }
 
 TEST_F(RaceTest, NoRaceIsOfferedNearTheGoal) {
-  LaunchAtLevel(5);
+  LaunchAt(5);
   RewardPresenter::Instance().Add(RewardItemType::Diamond, 90000);
   SkipLevels(1);
   EXPECT_FALSE(Race().istrigger);

@@ -12,7 +12,7 @@ using testing::HasSubstr;
 class RatingTest : public ActivityTest {
  protected:
   void LeaveTheFirstAwardLevel() {
-    LaunchAtLevel(4);
+    LaunchAt(4);
     Run(2);
     GameMgr::Get().DataMgr.GameData().awardlevel = 0;
     GameMgr::Get().LeaveAwardLevel();

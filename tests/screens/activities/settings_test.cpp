@@ -18,7 +18,7 @@ TEST_F(SettingsTest, EachSwitchIsKept) {
     return std::vector{SAudioManager::instance().isSoundOpen(), SAudioManager::instance().isMusicOpen(),
                        SVibrationManager::instance().isVibrationOpen()};
   };
-  LaunchAtLevel(1);
+  LaunchAt(1);
   Tap("MainView/_setbtn");
   Tap("SetView/_MusicBtn");
   EXPECT_THAT(switches(), ElementsAre(true, false, true));
@@ -42,7 +42,7 @@ TEST_F(SettingsTest, EachSwitchIsKept) {
 }
 
 TEST_F(SettingsTest, ALanguageRewritesEveryOpenScreenAtOnce) {
-  LaunchAtLevel(1);
+  LaunchAt(1);
   Tap("MainView/_setbtn");
   const std::string hud = TextAt("MainView/_goal");
   TakeTracked();
@@ -61,7 +61,7 @@ class DebugPanelTest : public ActivityTest {
   void SetUp() override {
     ActivityTest::SetUp();
     Device(R"({"getString": {"TestConfig": "{\"log\": true}"}})");
-    LaunchAtLevel(1);
+    LaunchAt(1);
     Tap("MainView/_setbtn");
     Tap("SetView/_TestBtn");
   }

@@ -20,7 +20,7 @@ class ShopTest : public ActivityTest {
 };
 
 TEST_F(ShopTest, AnUnlockedSkinIsTakenIntoPlayAndKept) {
-  LaunchAtLevel(7);
+  LaunchAt(7);
   OpenShop();
   Shot("shop");
   EXPECT_EQ(Previewed(), InPlay());
@@ -46,7 +46,7 @@ TEST_F(ShopTest, AnUnlockedSkinIsTakenIntoPlayAndKept) {
 }
 
 TEST_F(ShopTest, ALockedSkinIsShownButCannotBeUsed) {
-  LaunchAtLevel(7);
+  LaunchAt(7);
   OpenShop();
   TapEntry(4);
   EXPECT_EQ(TextAt("新通用提示"), "Not unlocked yet");

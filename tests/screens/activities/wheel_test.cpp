@@ -24,7 +24,7 @@ class WheelTest : public ActivityTest {
     saved.day = 1;
     Preferences::Set("FrsitSpin", "FrsitSpin");
     Store(saved);
-    LaunchAtLevel(1);
+    LaunchAt(1);
   }
 
   // Spins, and answers the name of the sector that comes to rest under the pointer.
@@ -41,7 +41,7 @@ class WheelTest : public ActivityTest {
 };
 
 TEST_F(WheelTest, TheTwoFreeSpinsAreFixedAndCannotBeSkipped) {
-  LaunchAtLevel(1);
+  LaunchAt(1);
   KillAndRestart();
   EXPECT_TRUE(FindShown("_spin/_dot"));
   Tap("MainView/_spin");
@@ -110,7 +110,7 @@ TEST_F(WheelTest, EverySectorPaysWhatStandsUnderThePointer) {
   ASSERT_THAT(Wheel().SectorWeights(), ElementsAre(20, 0, 0, 0, 0, 80));
   std::set<std::string> seen;
   while (seen.size() < 2 && Wheel().TurnCount() > 0) {
-    const int64_t cards = Held(RewardItemType::Amazon);
+    const double cards = Held(RewardItemType::Amazon);
     const int spins = Wheel().TurnCount();
     const std::string sector = Spin();
     AwaitSpinEnd();
