@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/app/saves/data_manager.h"
 #include "game/needs.h"
 #include "game/tower/background.h"
 #include "game/tower/block_patterns.h"
-#include "framework/app/saves/data_manager.h"
 
 namespace plummet {
 

@@ -7,8 +7,8 @@ namespace plummet {
 
 void Slam(ui::Widget& stamp, std::function<void()> landed) {
   stamp.SetVisible(true);
-  tw::RunTween(stamp, tw::Sequence(tw::ScaleTo(0.25f, 3.5f, Ease::OutQuart), tw::ScaleTo(0.3f, 1, Ease::InQuart),
-                                   tw::Callback(std::move(landed))));
+  tw::RunTween(stamp, tw::Sequence(tw::ScaleTo(0.25f, 3.5f, Ease::OutQuart),
+                                   tw::ScaleTo(0.3f, 1, Ease::InQuart), tw::Callback(std::move(landed))));
 }
 
 void Thud(ui::Widget& screen) {

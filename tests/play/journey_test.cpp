@@ -1,5 +1,4 @@
 #include <malloc.h>
-
 #include <nlohmann/json.hpp>
 
 #include "app/summary.h"

@@ -1,16 +1,17 @@
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
+#include "app/summary.h"
+#include "framework/app/ui/full_screen.h"
 #include "game/award/chest.h"
 #include "game/ball/ball.h"
 #include "game/game_manager.h"
 #include "game/tower/block.h"
 #include "platform/core/application.h"
+#include "platform/core/time.h"
 #include "platform/render/camera.h"
 #include "play/play.h"
-#include "app/summary.h"
-#include "framework/app/ui/full_screen.h"
-#include "platform/core/time.h"
 
 // The part of the Play fixture that plays the levels. It looks at the tower, and acts only by touches.
 namespace plummet {

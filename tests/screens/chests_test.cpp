@@ -1,10 +1,11 @@
 #include <nlohmann/json.hpp>
 
+#include "app/summary.h"
 #include "game/game_manager.h"
+#include "platform/storage/resources.h"
 #include "screens/chests/chest_reward.h"
 #include "screens/quiet_play.h"
 #include "services/sdk/ads/ad_presenter.h"
-#include "platform/storage/resources.h"
 
 namespace plummet {
 namespace {
@@ -21,7 +22,7 @@ class ChestScreens : public QuietPlay {
   void ExpectNextLevel() {
     RunUntilLevel(5);
     Run(3);
-    EXPECT_EQ(GameMgr::Get().DataMgr.GameData().awardlevel, 1);
+    EXPECT_EQ(Progress().awardlevel, 1);
     EXPECT_FALSE(IsOpen("BounsView") || IsOpen("HybridView") || FindShown("MainView/_mask"));
     EXPECT_TRUE(FindShown("_topslider") && FindShown("_shop") && FindShown("_start"));
   }
@@ -55,6 +56,22 @@ TEST_F(ChestScreens, ContinueWaitsForAnOpeningChestAndThenLeavesTheRest) {
   ExpectNextLevel();
 }
 
+TEST_F(ChestScreens, NoChestCanBePickedThroughARewardOrItsCounters) {
+  ReachChests();
+  PickChest();
+  AwaitDialog("HybridView");
+  Run(4);
+  const Json chest = Summary()["chests"].at(0);
+  TapAt({chest["x"], chest["y"]});
+  Tap("btnClaim");
+  Run(1);
+  TapAt({chest["x"], chest["y"]});
+  EXPECT_EQ(Progress().boxcount, 1);
+  Run(1.5);
+  TapAt({chest["x"], chest["y"]});
+  EXPECT_EQ(Progress().boxcount, 2);
+}
+
 TEST_F(ChestScreens, TheSingleChestCannotBeSkippedAndHoldsThreeTimesAsMuch) {
   Switches(R"({"show_video": 2})");
   ReachChests();
@@ -78,8 +95,9 @@ TEST_F(ChestScreens, LeavingOffersAnAdvertisementUnlessItIsTheRatingsTurnOrAVide
   const struct {
     int level, videos, rating, chestsOpened;
     bool advertised, asksForRating;
-  } cases[] = {{4, kOn, kOn, 0, false, true},   {4, kOn, kOff, 0, false, false}, {12, kOn, kOff, 0, false, false},
-               {8, kOn, kOn, 1, true, false},   {8, kOn, kOn, 2, false, false},  {8, kOff, kOn, 1, true, false},
+  } cases[] = {{4, kOn, kOn, 0, false, true},    {4, kOn, kOff, 0, false, false},
+               {12, kOn, kOff, 0, false, false}, {8, kOn, kOn, 1, true, false},
+               {8, kOn, kOn, 2, false, false},   {8, kOff, kOn, 1, true, false},
                {12, kOff, kOff, 1, false, false}};
   for (const auto& [level, videos, rating, chestsOpened, advertised, asksForRating] : cases) {
     SCOPED_TRACE(testing::PrintToString(std::array{level, videos, rating, chestsOpened}));

@@ -1,6 +1,6 @@
+#include "framework/app/ui/full_screen.h"
 #include "game/game_manager.h"
 #include "screens/quiet_play.h"
-#include "framework/app/ui/full_screen.h"
 
 namespace plummet {
 namespace {
@@ -81,7 +81,7 @@ TEST_F(Revive, TheOfferRunsOutIntoTheScoreAndADoubleTapRestartsOnce) {
   const Vec2 besideTheDialog{270, 920};
   TapAt(besideTheDialog);
   TapAt(besideTheDialog);
-  EXPECT_EQ(GameMgr::Get().DataMgr.GameData().resevercount, 1);
+  EXPECT_EQ(Progress().resevercount, 1);
   EXPECT_EQ(BlocksLeft(), blocks);
   EXPECT_EQ(Level(), kLevel);
 }

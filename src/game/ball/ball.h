@@ -3,8 +3,8 @@
 #include <initializer_list>
 
 #include "game/levels/level_config.h"
-#include "platform/tween/tween.h"
 #include "game/placed.h"
+#include "platform/tween/tween.h"
 
 namespace plummet {
 

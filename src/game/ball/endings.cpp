@@ -6,8 +6,8 @@
 #include "game/game_manager.h"
 #include "game/needs.h"
 #include "game/rewards/formulas.h"
-#include "platform/render/mesh_renderer.h"
 #include "game/track_level.h"
+#include "platform/render/mesh_renderer.h"
 
 // The two ways in which the ball ends an attempt. An opening dialog pauses the game, and each of them sets it
 // running again so that the scene plays on behind.

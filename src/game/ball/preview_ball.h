@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/color.h"
 #include "game/placed.h"
+#include "platform/core/color.h"
 
 namespace plummet {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/tower/block_piece.h"
 #include "game/placed.h"
+#include "game/tower/block_piece.h"
 
 namespace plummet {
 

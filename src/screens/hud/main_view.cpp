@@ -1,5 +1,6 @@
 #include "screens/hud/main_view.h"
 
+#include "framework/app/root/player.h"
 #include "framework/game/systems/sys_manager.h"
 #include "framework/game/views/view_sys.h"
 #include "game/game_manager.h"
@@ -11,7 +12,6 @@
 #include "services/config/core_data_presenter.h"
 #include "services/counters/reward_refresh_config.h"
 #include "services/language/language_manager.h"
-#include "framework/app/root/player.h"
 
 namespace plummet {
 

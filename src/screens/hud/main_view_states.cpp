@@ -1,4 +1,5 @@
 #include "framework/app/tweens/tw.h"
+#include "framework/app/ui/full_screen.h"
 #include "game/game_manager.h"
 #include "platform/ui/packages.h"
 #include "platform/ui/tweens.h"
@@ -6,7 +7,6 @@
 #include "screens/kelvo_sdk.h"
 #include "screens/wheel/wheel_presenter.h"
 #include "services/language/language_manager.h"
-#include "framework/app/ui/full_screen.h"
 
 namespace plummet {
 namespace {

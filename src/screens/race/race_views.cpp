@@ -6,9 +6,9 @@
 #include "platform/ui/tweens.h"
 #include "screens/race/race_presenter.h"
 #include "screens/race/scoreboard.h"
+#include "screens/stamp.h"
 #include "services/language/language_manager.h"
 #include "services/sdk/sdk_track.h"
-#include "screens/stamp.h"
 
 namespace plummet {
 namespace {

@@ -1,7 +1,7 @@
 #include "screens/revive/card_dialogs.h"
 
-#include "screens/kelvo_sdk.h"
 #include "game/track_level.h"
+#include "screens/kelvo_sdk.h"
 #include "screens/videos.h"
 #include "services/tips/big_tips.h"
 #include "services/wallet/reward_presenter.h"

@@ -2,9 +2,9 @@
 
 #include "framework/app/sound/audio_manager.h"
 #include "game/game_manager.h"
+#include "game/track_level.h"
 #include "screens/kelvo_sdk.h"
 #include "screens/revive/score_dialog.h"
-#include "game/track_level.h"
 #include "screens/videos.h"
 #include "services/sdk/ads/ad_presenter.h"
 #include "services/wallet/reward_presenter.h"

@@ -14,7 +14,7 @@ class RatingTest : public ActivityTest {
   void LeaveTheFirstAwardLevel() {
     LaunchAt(4);
     Run(2);
-    GameMgr::Get().DataMgr.GameData().awardlevel = 0;
+    Progress().awardlevel = 0;
     GameMgr::Get().LeaveAwardLevel();
     Run(1);
   }

@@ -91,7 +91,7 @@ TEST_F(DebugPanelTest, NumberRowsTakeOnlyFiniteNumbers) {
   EXPECT_EQ(Level(), 1);
   Command("跳到第n关", "9.7");
   EXPECT_EQ(Level(), 9);
-  EXPECT_EQ(GameMgr::Get().DataMgr.GameData().awardlevel, 2);
+  EXPECT_EQ(Progress().awardlevel, 2);
   EXPECT_FALSE(IsOpen("TestView"));
 }
 

@@ -100,7 +100,7 @@ TEST_F(WheelTest, EverySectorPaysWhatStandsUnderThePointer) {
     Shot("wheel_prize_" + c.sector);
     AwaitSpinEnd();
     EXPECT_THAT(TakeNativeCalls("Track"),
-                Contains(AllOf(HasSubstr("daily_spin_reward"), HasSubstr(c.reported))));
+                Contains(HasSubstr(R"("daily_spin_reward","eb_key1,)" + c.reported + "#")));
     EXPECT_EQ(Wallet()[RewardItemType::Gold] > before.at(RewardItemType::Gold), c.sector == "3");
     EXPECT_EQ(Wallet()[RewardItemType::Diamond] > before.at(RewardItemType::Diamond), c.sector == "4");
     Tuning().*c.favoured = {{0, 0}};
