@@ -4,6 +4,8 @@
 #include "play/tour/tour.h"
 #include "redeem/chips/chip_presenter.h"
 #include "redeem/chips/rewards/reward_dialog.h"
+#include "redeem/guide/guide_ids.h"
+#include "redeem/presenter/redeem_data.h"
 
 namespace plummet {
 namespace {
