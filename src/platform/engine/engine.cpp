@@ -25,6 +25,7 @@ namespace {
 // Left alone, the allocator holds on to every freed picture, once for each thread that made one.
 void KeepHeapSmall() {
   mallopt(M_MMAP_THRESHOLD, 256 << 10);
+  mallopt(M_TRIM_THRESHOLD, 4 << 20);
   mallopt(M_ARENA_MAX, 1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/gpu/rehearsal.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/model_stage.h"
 #include "platform/scene/roster.h"
@@ -36,6 +37,7 @@ const SceneObject& RootOf(const SceneObject& object) {
 }  // namespace
 
 void DrawCameras() {
+  if (Camera::All().empty()) RehearseMeshPainting();
   for (const Camera* camera : Camera::All()) {
     if (camera->clear == Camera::Clear::Color) MeshPainter::ClearColor(camera->background);
     if (camera->clear != Camera::Clear::Nothing) MeshPainter::ClearDepth();

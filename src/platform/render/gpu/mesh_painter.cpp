@@ -62,7 +62,7 @@ struct MeshPainter::Shader {
   gl::Program program;
 };
 
-MeshPainter::MeshPainter() : white_(Image({1, 1}, {255, 255, 255, 255})) {}
+MeshPainter::MeshPainter() : white_(Image({2, 2}, {255, 255, 255, 255})) {}
 MeshPainter::~MeshPainter() = default;
 
 void MeshPainter::ClearColor(Color color) {
