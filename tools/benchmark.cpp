@@ -12,7 +12,7 @@
 #include "framework/app/saves/stored_text.h"
 #include "game/progress/game_data.h"
 #include "platform/automation/ui_queries.h"
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/core/time.h"
 #include "platform/engine/engine.h"
 #include "platform/scene/scenes.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/core/enum_names.h"
+#include "platform/core/data/enum_names.h"
 
 namespace plummet {
 

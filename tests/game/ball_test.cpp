@@ -1,5 +1,5 @@
 #include "game/gameplay.h"
-#include "platform/core/random.h"
+#include "platform/core/numbers/random.h"
 #include "platform/render/camera.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/automation/ui_queries.h"
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "services/wallet/reward_types.h"
 #include "support/engine_test.h"
 

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
-#include "platform/core/json_fwd.h"
+#include "platform/core/data/json_fwd.h"
 #include "platform/render/image.h"
 #include "platform/storage/files.h"
 #include "support/engine_test.h"

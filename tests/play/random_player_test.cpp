@@ -3,7 +3,7 @@
 
 #include "app/summary.h"
 #include "platform/automation/automation_agent.h"
-#include "platform/core/random.h"
+#include "platform/core/numbers/random.h"
 #include "platform/core/time.h"
 #include "platform/ui/stage.h"
 #include "play/play.h"

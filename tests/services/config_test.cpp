@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "platform/core/base64.h"
+#include "platform/core/data/base64.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/packages.h"

@@ -1,4 +1,4 @@
-#include "platform/core/base64.h"
+#include "platform/core/data/base64.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/packages.h"
 #include "services/currency/currency.h"

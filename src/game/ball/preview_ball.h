@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/placed.h"
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 
 namespace plummet {
 

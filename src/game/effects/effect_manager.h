@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "framework/game/systems/game_sys.h"
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 
 namespace plummet {
 

@@ -5,7 +5,7 @@
 #include "framework/game/utilities/game_utilities.h"
 #include "game/ball/ball.h"
 #include "game/layers.h"
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/mesh_renderer.h"

@@ -4,7 +4,7 @@
 
 #include "game/effects/shatters.h"
 #include "platform/audio/audio_source.h"
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/shatter/shatter_scheduler.h"

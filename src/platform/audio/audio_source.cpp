@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/mixer.h"
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/core/scope.h"
 
 namespace plummet {

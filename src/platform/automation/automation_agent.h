@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/core/json_fwd.h"
+#include "platform/core/data/json_fwd.h"
 #include "platform/scene/component.h"
 
 namespace plummet {

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/data/record.h"
 #include "platform/core/journal.h"
-#include "platform/core/record.h"
 #include "platform/core/time.h"
 #include "platform/native/stand_in.h"
 #include "platform/render/display.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/json_fwd.h"
+#include "platform/core/data/json_fwd.h"
 #include "platform/ui/widget.h"
 
 namespace plummet {

@@ -1,6 +1,6 @@
 #include "platform/canvas/canvas.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/core/scope.h"
 
 namespace plummet {

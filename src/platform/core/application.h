@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/core/math.h"
+#include "platform/core/numbers/math.h"
 #include "platform/core/scope.h"
 #include "platform/core/signal.h"
 

@@ -5,7 +5,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/canvas/canvas_pointer.h"
 #include "platform/core/graveyard.h"
-#include "platform/core/random.h"
+#include "platform/core/numbers/random.h"
 #include "platform/core/time.h"
 #include "platform/engine/engine_components.h"
 #include "platform/physics/physics.h"

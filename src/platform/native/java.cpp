@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/data/json_fwd.h"
 #include "platform/core/journal.h"
-#include "platform/core/json_fwd.h"
 #include "platform/core/scope.h"
 
 namespace plummet {

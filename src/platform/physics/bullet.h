@@ -2,7 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include "platform/core/math.h"
+#include "platform/core/numbers/math.h"
 
 // Between our vectors and the physics library's, for the .cpp files of this folder only.
 namespace plummet {

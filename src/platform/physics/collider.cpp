@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/render/mesh/mesh_recipe.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/roster.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/math.h"
+#include "platform/core/numbers/math.h"
 #include "platform/scene/scene_object.h"
 
 namespace plummet {

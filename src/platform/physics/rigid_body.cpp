@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/core/time.h"
 #include "platform/physics/placed_shape.h"
 #include "platform/scene/roster.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "platform/core/application.h"
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/scene/roster.h"
 #include "platform/scene/scene_object.h"
 

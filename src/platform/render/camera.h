@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 #include "platform/scene/component.h"
 
 namespace plummet {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 #include "platform/core/scope.h"
 #include "platform/render/image.h"
 

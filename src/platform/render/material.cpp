@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/core/scope.h"
 #include "platform/render/texture.h"
 #include "platform/storage/resources.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 
 namespace plummet {
 

@@ -1,6 +1,6 @@
 #include "platform/render/renderer.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/scene/roster.h"
 
 namespace plummet {

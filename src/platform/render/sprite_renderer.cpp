@@ -1,6 +1,6 @@
 #include "platform/render/sprite_renderer.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/render/draw_list.h"
 #include "platform/scene/scene_object.h"
 

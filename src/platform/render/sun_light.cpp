@@ -1,6 +1,6 @@
 #include "platform/render/sun_light.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/scene/roster.h"
 #include "platform/scene/scene_object.h"
 

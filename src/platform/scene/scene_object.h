@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
-#include "platform/core/math.h"
+#include "platform/core/numbers/math.h"
 #include "platform/scene/component.h"
 
 namespace plummet {

@@ -1,6 +1,6 @@
 #include "platform/scene/scenes.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
 #include "platform/storage/resources.h"

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/storage/resources.h"
 
 namespace plummet {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/json_fwd.h"
+#include "platform/core/data/json_fwd.h"
 #include "platform/core/scope.h"
 #include "platform/scene/scene_object.h"
 

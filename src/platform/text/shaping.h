@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/math.h"
+#include "platform/core/numbers/math.h"
 #include "platform/text/fonts.h"
 
 namespace plummet {

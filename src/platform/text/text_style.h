@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 
 namespace plummet {
 

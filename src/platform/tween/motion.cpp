@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/core/random.h"
+#include "platform/core/numbers/random.h"
 
 namespace plummet {
 namespace {

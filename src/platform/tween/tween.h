@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "platform/core/handle.h"
-#include "platform/core/math.h"
+#include "platform/core/numbers/math.h"
 #include "platform/tween/ease.h"
 
 namespace plummet {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/math.h"
+#include "platform/core/numbers/math.h"
 
 namespace plummet::ui {
 

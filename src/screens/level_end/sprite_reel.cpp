@@ -1,7 +1,7 @@
 #include "screens/level_end/sprite_reel.h"
 
-#include "platform/core/random.h"
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
+#include "platform/core/numbers/random.h"
 #include "platform/core/time.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"

@@ -1,6 +1,6 @@
 #include "screens/race/race_data.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 
 namespace plummet {
 

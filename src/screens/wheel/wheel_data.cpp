@@ -1,6 +1,6 @@
 #include "screens/wheel/wheel_data.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 
 namespace plummet {
 

@@ -6,7 +6,7 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "services/config/redeem_config.h"
 
 namespace plummet {

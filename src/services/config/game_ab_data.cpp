@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/app/util/util.h"
-#include "platform/core/json_fwd.h"
+#include "platform/core/data/json_fwd.h"
 #include "platform/storage/resources.h"
 #include "services/sdk/bridge/substitute_proxies.h"
 #include "services/sdk/json_members.h"

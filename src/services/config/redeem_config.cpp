@@ -1,6 +1,6 @@
 #include "services/config/redeem_config.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 
 namespace plummet {
 

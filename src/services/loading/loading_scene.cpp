@@ -3,7 +3,7 @@
 #include "framework/app/root/player.h"
 #include "framework/app/util/util.h"
 #include "platform/core/application.h"
-#include "platform/core/saturate.h"
+#include "platform/core/numbers/saturate.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/preferences.h"

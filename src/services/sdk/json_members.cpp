@@ -7,7 +7,7 @@
 #include <climits>
 #include <cmath>
 
-#include "platform/core/json_fwd.h"
+#include "platform/core/data/json_fwd.h"
 
 namespace plummet {
 namespace {

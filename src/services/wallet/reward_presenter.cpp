@@ -1,7 +1,7 @@
 #include "services/wallet/reward_presenter.h"
 
 #include "framework/app/saves/data_manager.h"
-#include "platform/core/saturate.h"
+#include "platform/core/numbers/saturate.h"
 #include "services/config/core_data_presenter.h"
 #include "services/sdk/sdk_track.h"
 

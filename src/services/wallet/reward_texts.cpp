@@ -1,5 +1,5 @@
 #include "framework/app/util/award_text.h"
-#include "platform/core/saturate.h"
+#include "platform/core/numbers/saturate.h"
 #include "services/currency/currency.h"
 #include "services/wallet/reward_presenter.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/core/enum_names.h"
+#include "platform/core/data/enum_names.h"
 
 namespace plummet {
 

@@ -3,7 +3,7 @@
 #include "framework/app/root/needs.h"
 #include "framework/app/root/presenter.h"
 #include "framework/app/time/game_clock.h"
-#include "platform/core/base64.h"
+#include "platform/core/data/base64.h"
 #include "platform/core/port.h"
 #include "platform/core/time.h"
 #include "platform/storage/preferences.h"

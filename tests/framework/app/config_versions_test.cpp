@@ -1,6 +1,6 @@
 #include "framework/app/assets/config_versions.h"
 
-#include "platform/core/base64.h"
+#include "platform/core/data/base64.h"
 #include "platform/storage/preferences.h"
 #include "support/root_test.h"
 

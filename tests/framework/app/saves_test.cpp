@@ -1,5 +1,5 @@
 #include "framework/app/saves/data_manager.h"
-#include "platform/core/base64.h"
+#include "platform/core/data/base64.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/preferences.h"
 #include "support/root_test.h"

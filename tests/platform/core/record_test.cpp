@@ -1,8 +1,8 @@
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 
 #include <gmock/gmock.h>
 
-#include "platform/core/base64.h"
+#include "platform/core/data/base64.h"
 
 namespace plummet {
 namespace {

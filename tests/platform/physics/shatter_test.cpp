@@ -1,7 +1,7 @@
 #include <numbers>
 
-#include "platform/core/random.h"
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
+#include "platform/core/numbers/random.h"
 #include "platform/physics/shatter/convex_hull.h"
 #include "platform/physics/shatter/shatter_scheduler.h"
 #include "platform/render/mesh/mesh_recipe.h"

@@ -1,4 +1,4 @@
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/core/time.h"
 #include "platform/scene/object_tweens.h"
 #include "platform/scene/scenes.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/util/util.h"
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/storage/bundle.h"
 #include "platform/storage/resources.h"
 

@@ -3,7 +3,7 @@
 #include "framework/app/saves/data_manager.h"
 #include "framework/app/saves/stored_text.h"
 #include "framework/app/util/util.h"
-#include "platform/core/base64.h"
+#include "platform/core/data/base64.h"
 #include "platform/storage/preferences.h"
 
 namespace plummet {

@@ -4,7 +4,7 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 
 namespace plummet {
 

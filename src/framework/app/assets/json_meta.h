@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 
 namespace plummet {
 

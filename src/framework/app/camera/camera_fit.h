@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/app/events/event_dispatch.h"
-#include "platform/core/math.h"
+#include "platform/core/numbers/math.h"
 #include "platform/scene/component.h"
 
 namespace plummet {

@@ -4,7 +4,7 @@
 #include "framework/app/saves/stored_text.h"
 #include "framework/app/util/util.h"
 #include "platform/core/application.h"
-#include "platform/core/base64.h"
+#include "platform/core/data/base64.h"
 #include "platform/core/time.h"
 #include "platform/storage/preferences.h"
 

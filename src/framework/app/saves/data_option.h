@@ -4,7 +4,7 @@
 #include <string>
 #include <typeindex>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 
 namespace plummet {
 

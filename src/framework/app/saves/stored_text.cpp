@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/core/base64.h"
+#include "platform/core/data/base64.h"
 #include "platform/core/log.h"
 #include "platform/storage/preferences.h"
 

@@ -8,7 +8,7 @@
 
 #include "framework/app/util/value_text.h"
 #include "platform/core/log.h"
-#include "platform/core/random.h"
+#include "platform/core/numbers/random.h"
 
 namespace plummet {
 

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "framework/app/util/reflection.h"
-#include "platform/core/enum_names.h"
+#include "platform/core/data/enum_names.h"
 
 namespace plummet {
 

@@ -1,7 +1,7 @@
 #include "framework/game/canvas/button_scale.h"
 
 #include "framework/game/canvas/event_trigger.h"
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/scene/object_tweens.h"
 
 namespace plummet {

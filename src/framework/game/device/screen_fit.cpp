@@ -1,6 +1,6 @@
 #include "framework/game/device/screen_fit.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/scene_object.h"

@@ -1,7 +1,7 @@
 #include "framework/game/files/game_save_sys.h"
 
 #include "platform/core/application.h"
-#include "platform/core/base64.h"
+#include "platform/core/data/base64.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 

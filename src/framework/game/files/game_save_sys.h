@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "framework/game/systems/sys_manager.h"
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 
 namespace plummet {
 

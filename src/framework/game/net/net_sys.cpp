@@ -1,6 +1,6 @@
 #include "framework/game/net/net_sys.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/core/time.h"
 #include "platform/net/http_request.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 
 namespace plummet {
 

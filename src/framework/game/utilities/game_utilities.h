@@ -8,8 +8,8 @@
 
 #include "framework/app/util/award_text.h"
 #include "framework/app/util/value_text.h"
-#include "platform/core/color.h"
-#include "platform/core/random.h"
+#include "platform/core/numbers/color.h"
+#include "platform/core/numbers/random.h"
 #include "platform/core/routine.h"
 
 namespace plummet {

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "framework/game/utilities/game_utilities.h"
-#include "platform/core/saturate.h"
+#include "platform/core/numbers/saturate.h"
 #include "platform/core/time.h"
 
 namespace plummet {

@@ -1,6 +1,6 @@
 #include "platform/physics/shatter/uv_mapper.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 
 namespace plummet {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/random.h"
+#include "platform/core/numbers/random.h"
 #include "platform/core/time.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/effects/effect_scale.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/core/scope.h"
 #include "platform/render/texture.h"
 

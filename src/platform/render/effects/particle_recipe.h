@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 
 namespace plummet {
 

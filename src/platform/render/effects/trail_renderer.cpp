@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/core/time.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/effects/effect_scale.h"

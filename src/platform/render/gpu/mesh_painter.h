@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 #include "platform/render/mesh/mesh.h"
 #include "platform/render/texture.h"
 #include "platform/render/view.h"

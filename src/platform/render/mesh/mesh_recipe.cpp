@@ -7,7 +7,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/core/scope.h"
 #include "platform/render/mesh/ring_piece.h"
 #include "platform/render/mesh/solids.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 #include "platform/render/mesh/mesh.h"
 
 namespace plummet {

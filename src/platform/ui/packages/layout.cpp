@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/core/json_fwd.h"
+#include "platform/core/data/json_fwd.h"
 #include "platform/ui/packages/package.h"
 
 namespace plummet::ui {

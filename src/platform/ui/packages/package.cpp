@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/json_fwd.h"
+#include "platform/core/data/json_fwd.h"
 #include "platform/storage/resources.h"
 
 namespace plummet::ui {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "platform/core/enum_names.h"
+#include "platform/core/data/enum_names.h"
 #include "platform/ui/packages/properties.h"
 #include "platform/ui/widget.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 
 namespace plummet::ui {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <span>
 
-#include "platform/core/math.h"
+#include "platform/core/numbers/math.h"
 #include "platform/core/scope.h"
 
 namespace plummet::ui {

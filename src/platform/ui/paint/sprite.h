@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 #include "platform/render/image.h"
 
 namespace plummet::ui {

@@ -1,6 +1,6 @@
 #include "platform/ui/scene_panel.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/ui/packages.h"
 #include "platform/ui/stage.h"
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 #include "platform/ui/widget.h"
 
 namespace plummet {

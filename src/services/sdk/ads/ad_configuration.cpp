@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "platform/storage/resources.h"
 #include "services/sdk/ads/ad_positions.h"
 

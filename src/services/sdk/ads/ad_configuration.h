@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/enum_names.h"
+#include "platform/core/data/enum_names.h"
 
 // The asset "SdkConfigure": every placement, with its kind, its filters and its daily limits.
 namespace plummet {

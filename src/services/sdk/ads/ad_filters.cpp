@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "platform/core/saturate.h"
+#include "platform/core/numbers/saturate.h"
 #include "platform/core/time.h"
 #include "platform/storage/preferences.h"
 #include "services/sdk/ads/ad_positions.h"

@@ -1,6 +1,6 @@
 #include "services/sdk/ads/ad_positions.h"
 
-#include "platform/core/saturate.h"
+#include "platform/core/numbers/saturate.h"
 #include "platform/storage/preferences.h"
 #include "services/sdk/bridge/bridge_manager.h"
 #include "services/sdk/sdk.h"

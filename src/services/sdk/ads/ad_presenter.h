@@ -5,7 +5,7 @@
 
 #include "framework/app/events/event_dispatch.h"
 #include "framework/app/root/presenter.h"
-#include "platform/core/saturate.h"
+#include "platform/core/numbers/saturate.h"
 #include "services/sdk/ads/ad_placements.h"
 
 namespace plummet {

@@ -1,7 +1,7 @@
 #include "services/sdk/bridge/bridge_manager.h"
 
 #include "platform/core/application.h"
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "services/sdk/bridge/android_proxy.h"
 #include "services/sdk/bridge/substitute_proxies.h"
 

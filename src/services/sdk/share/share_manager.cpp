@@ -1,6 +1,6 @@
 #include "services/sdk/share/share_manager.h"
 
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 #include "services/sdk/bridge/bridge_manager.h"
 #include "services/sdk/sdk_ab.h"
 

@@ -1,4 +1,4 @@
-#include "platform/core/random.h"
+#include "platform/core/numbers/random.h"
 
 #include <cmath>
 

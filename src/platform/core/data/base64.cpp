@@ -1,4 +1,4 @@
-#include "platform/core/base64.h"
+#include "platform/core/data/base64.h"
 
 #include <sodium.h>
 

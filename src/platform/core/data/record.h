@@ -9,9 +9,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/core/color.h"
-#include "platform/core/enum_names.h"
-#include "platform/core/json_fwd.h"
+#include "platform/core/data/enum_names.h"
+#include "platform/core/data/json_fwd.h"
+#include "platform/core/numbers/color.h"
 
 namespace plummet {
 

@@ -1,4 +1,4 @@
-#include "platform/core/color.h"
+#include "platform/core/numbers/color.h"
 
 #include <strings.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/record.h"
+#include "platform/core/data/record.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/core/math.h"
+#include "platform/core/numbers/math.h"
 
 namespace plummet {
 

@@ -1,4 +1,4 @@
-#include "platform/core/math.h"
+#include "platform/core/numbers/math.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/core/math.h"
+#include "platform/core/numbers/math.h"
 
 namespace plummet {
 
