@@ -18,6 +18,14 @@ class Guide : public RedeemTest {
     Launch();
   }
 
+  void AllowEarningDuringALevel(int version, bool wheel) {
+    Device(R"({"Is": {"AllowGameFun": false}})");
+    Install(version, wheel);
+    BreakDownTo(BlocksLeft() - 1);
+    Device(R"({"Is": {"AllowGameFun": true}, "ab": {"eid": {"news": 1}}})");
+    Run(2);
+  }
+
   bool TapWhatIsAsked() {
     if (!AwaitPrompt()) return false;
     if (const int step = LitStep()) steps.push_back(step);
@@ -150,11 +158,7 @@ TEST_F(Guide, AStepThatCannotBeTappedEndsIt) {
 }
 
 TEST_F(Guide, EndsBeforeAWheelButtonThatALevelHasSlidOffTheScreen) {
-  Device(R"({"Is": {"AllowGameFun": false}})");
-  Install(2, true);
-  BreakDownTo(BlocksLeft() - 1);
-  Device(R"({"Is": {"AllowGameFun": true}, "ab": {"eid": {"news": 1}}})");
-  Run(1);
+  AllowEarningDuringALevel(2, true);
   Tap("_gold");
   for (int taps = 0; taps < 5 && TapWhatIsAsked();) ++taps;
   EXPECT_THAT(steps, testing::ElementsAre(2001, 2002, 2004));
@@ -190,11 +194,7 @@ TEST_F(Guide, LeavesTheFirstItemFreeWhenItEndsEarly) {
 }
 
 TEST_F(Guide, WaitsForTheEarningSwitchAndForTheLevelToEnd) {
-  Device(R"({"Is": {"AllowGameFun": false}})");
-  Install(3, false);
-  BreakDownTo(BlocksLeft() - 1);
-  Device(R"({"Is": {"AllowGameFun": true}, "ab": {"eid": {"news": 1}}})");
-  Run(2);
+  AllowEarningDuringALevel(3, false);
   EXPECT_FALSE(SDialogManager::hasAnyDialog());
   QuitAndRestart();
   AwaitDialog("SelectGameDialogV3");
