@@ -45,7 +45,6 @@ TEST_P(EveryPage, ARedeemByTouchLeavesOneOrderAndTheChange) {
   GiveDiamonds(Price() - kAtomsPerUnit);
   TakeTracked();
   OpenPage();
-  Look(fmt::format("page_v{}", GetParam()));
   EXPECT_EQ(FirstReward(), "+2720");
   TapOffer(0);
   EXPECT_FALSE(IsOpen("XRedeemInputDialog"));
@@ -56,10 +55,8 @@ TEST_P(EveryPage, ARedeemByTouchLeavesOneOrderAndTheChange) {
   Tap("XRedeemInputDialog/btnOk");
   EXPECT_TRUE(Saved().cashOutRecords.empty());
   Type("XRedeemInputDialog/input", account);
-  Look("input");
   Tap("XRedeemInputDialog/btnOk");
   AwaitDialog("XRedeemSuccessDialog");
-  Look("success");
   Tap("XRedeemSuccessDialog/btnOk");
   EXPECT_EQ(TextAt("diamondLabel"), "7");
   EXPECT_THAT(TakeTrackedInFull(),
@@ -146,7 +143,6 @@ TEST_F(Pages, TheBroadcastLineCrossesAndComesAgain) {
   const Handle line = Shown("bottomText/title");
   EXPECT_EQ(line->X(), 1080);
   Await("the line to be in view", [&] { return line->X() < 0; });
-  Shot("broadcast");
   EXPECT_THAT(TextOf(*line), ContainsRegex("^Congratulations to [A-Z0-9]\\*{3,10} redeeming .* \\+[0-9]+$"));
   Await("the next line", [&] { return line->X() > 0; });
 }
@@ -196,9 +192,8 @@ TEST_F(Pages, TheUserBoxChangesAccountAvatarAndGame) {
   Tap("avatar_4");
   Tap("subimt");
   Tap("avatar_7");
-  Look("avatars");
   Tap("SelectHeadDialogV3/close");
-  Look("user_box");
+  Run(0.6);
   EXPECT_EQ(Shown("headbtn").GetIcon(), "ui://XRedeemV3/4-rb");
 
   TakeTracked();
@@ -206,13 +201,12 @@ TEST_F(Pages, TheUserBoxChangesAccountAvatarAndGame) {
   Tap("btnCancel");
   Tap("btnReselectGame");
   Tap("game_ML");
-  Look("reselect");
   Tap("btnReconfirm");
   EXPECT_EQ(FirstReward(), RewardIn(Game::ML));
   EXPECT_EQ(Shown("headbtn").GetIcon(), "ui://XRedeemV3/0-ml");
   EXPECT_EQ(FindShown("userName"), nullptr);
   Tap("btnRule");
-  Look("rules");
+  Run(0.6);
   EXPECT_THAT(TakeTrackedInFull(),
               ElementsAre("c_reselect_game", "s_reselect_game", "s_choose_first_game 3",
                           "cancel_reselect_game", "c_reselect_game", "s_reselect_game",
@@ -252,7 +246,6 @@ class TestPanel : public Pages {
     Util::IsTestMode(true);
     OpenPage();
     Tap("btnTest");
-    Look("test_panel");
   }
 };
 

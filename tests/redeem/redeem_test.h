@@ -57,12 +57,6 @@ class RedeemTest : public Play {
     }
     return events;
   }
-
-  // Once things have come to rest.
-  void Look(const std::string& name) {
-    Run(0.6);
-    Shot(name);
-  }
 };
 
 }  // namespace plummet

@@ -68,7 +68,6 @@ TEST_F(Hud, ATouchThatBeginsUnderADialogNeverReachesTheBall) {
   Launch();
   TipsView::OpenDialog();
   Run(1);
-  Shot("tip_dialog");
   // Its dimming layer would take the touch first.
   for (ui::Widget* layer : ui::Stage::Root().Children()) layer->touchable = layer->ItemName() == "MainView";
   Press({270, 800});
@@ -92,12 +91,10 @@ TEST_F(Hud, PowerModeIsAnnouncedAndWarnsBeforeItEnds) {
   GameMgr::Get().DataMgr.MainData().fireprcent = 0.9f;
   diveUntil("Unstoppable!");
   for (int frame = 0; frame < 12; ++frame) Hold(true);
-  Shot("power");
   EXPECT_FALSE(FindShown("_warning"));
   diveUntil("Watch out!");
   EXPECT_TRUE(FindShown("_warning"));
   Run(0.3);
-  Shot("power_warning");
   Run(2);
   EXPECT_FALSE(FindShown("_tipsNode") || FindShown("flame"));
 }

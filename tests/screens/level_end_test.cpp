@@ -94,8 +94,6 @@ TEST_F(LevelEnd, WithoutVideosTheMultipleIsPartOfTheReward) {
   LaunchAt(5);
   GetAwardView::OpenDialog(Reward(10, 5));
   EXPECT_EQ(TextAt("goldaward"), "+ 50");
-  Run(1);
-  Shot("reward_without_videos");
   Tap("close_btn");
   EXPECT_EQ(Held(Gold), 50);
 }

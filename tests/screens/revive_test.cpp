@@ -35,11 +35,9 @@ TEST_F(Revive, TheOfferLetsTheShardsBeSeenAndStillShowsItsThree) {
   DiePastHalfway();
   const ui::Widget& offer = Shown("GameOverView/GameOverView");
   Run(0.15);
-  Shot("shards");
   Run(0.15);
   EXPECT_EQ(offer.Alpha() + ModalDimming(), 0);
   Run(0.3);
-  Shot("revive_three");
   EXPECT_GT(offer.Alpha(), 0.9f);
   EXPECT_GT(ModalDimming(), 0.7f);
   EXPECT_EQ(TextAt("GameOverView/_count"), "3");
@@ -106,7 +104,6 @@ TEST_F(Revive, CardsAreSoldForGoldOrDiamondsWhileEarningIsOff) {
     EXPECT_EQ(Held(Amazon), cards + 2);
     EXPECT_EQ(Held(currency), 0);
   }
-  Shot("card_sale");
   Tap("BuyView/_close");
   EXPECT_FALSE(IsOpen("BuyView"));
 }

@@ -4,7 +4,6 @@
 #include "play/tour/tour.h"
 #include "redeem/chips/chip_presenter.h"
 #include "redeem/chips/rewards/reward_dialog.h"
-#include "redeem/guide/guide_ids.h"
 #include "redeem/presenter/redeem_data.h"
 
 namespace plummet {

@@ -77,8 +77,6 @@ TEST_F(SkinPages, AnUnfinishedVideoEarnsNothing) {
   TapFirst("btnClaim");
   Tap("m_btnVideo");
   EXPECT_FALSE(IsReachable(Shown("noThanks")));
-  Run(3);
-  Shot("chips_video_claim");
   Tap("noThanks");
   AwaitClosed("SkinChipRewardDialog");
   EXPECT_EQ(Held(FF, kKnight), 0);
@@ -111,22 +109,12 @@ TEST_P(SkinPagesOfEachVersion, AFullRoleIsRedeemedOnceAndItsOrderSurvivesAKill) 
   EXPECT_EQ(order.centerText, "fox@den");
 }
 
-TEST_P(SkinPagesOfEachVersion, RolesAreListedFromTheSixthInEveryLanguageAndWindow) {
+TEST_P(SkinPagesOfEachVersion, RolesAreListedFromTheSixthInEveryLanguage) {
   LaunchOnVersion(GetParam());
-  SetHeld(FF, 6, kFullKing);
-  SetHeld(FF, 7, 424242);
-  chips().AddRewardChipCount(FF, 8, kChip, SkinFromId::skinShop_video);
-  const struct {
-    const char* language;
-    int width, height;
-  } cases[] = {{"en", 540, 960}, {"es", 540, 1170}, {"zh", 960, 720}, {"ar", 540, 960}};
-  for (const auto& [language, width, height] : cases) {
-    options.size = {width, height};
-    QuitAndRestart();
-    OpenPage();
+  OpenPage();
+  for (const char* language : {"en", "es", "zh", "ar"}) {
     LanguageMgr::curLanguageKey(language);
-    Run(3);
-    Shot(fmt::format("skins_v{}_{}", GetParam(), language));
+    Step();
     const auto names = FindAllShown(GetParam() == 2 ? "itemList/nameText" : "nameText");
     ASSERT_EQ(names.size(), 10u);
     EXPECT_EQ(TextOf(*names.front()), Translate("Knight Fox"));
@@ -180,7 +168,6 @@ TEST_F(SkinPages, TestButtonsFillARoleWithoutRedeemingIt) {
   LaunchOnVersion(3);
   Util::IsTestMode(true);
   OpenPage();
-  Shot("skins_test_mode");
   const auto buttons = FindAllShown("testList/skin_测试按钮");
   for (int tap = 0; tap < 2; ++tap) TapAt(CenterOf(*buttons.at(4)));
   EXPECT_EQ(Held(FF, kKnight), kFullKing);

@@ -48,7 +48,6 @@ TEST_P(ChipRewardsOnEachVersion, ChipsFromAChestAndTheWheelFlyToTheButtonAndShow
   StoreLevel(kAwardLevel);
   LaunchOnVersion(GetParam());
   OpenChest();
-  Shot(fmt::format("chips_chest_v{}", GetParam()));
   EXPECT_EQ(CardAmounts(), std::vector<std::string>(cards, "10"));
   Tap("HybridView/btnClaim");
   AwaitLanding(*SkinChipInitMgr::BtnSkinChip());
@@ -57,7 +56,6 @@ TEST_P(ChipRewardsOnEachVersion, ChipsFromAChestAndTheWheelFlyToTheButtonAndShow
   QuitAndRestart();
   SpinAwardView::OpenDialog(SpinItemData{SpinPrize::SkinChip, 1});
   Run(1.5);
-  Shot(fmt::format("chips_wheel_v{}", GetParam()));
   ASSERT_EQ(CardAmounts().size(), cards);
   SDialogManager::CloseDialog<SpinAwardView>();
   AwaitLanding(*SkinChipInitMgr::BtnSkinChip());
@@ -91,8 +89,6 @@ TEST_F(ChipRewards, AFreeRewardLeadsToTheSkinGuideOnce) {
   LaunchOnVersion(2);
   const auto takeReward = [&] {
     SkinChipRewardDialog::OpenDialog(SkinChipRewardInfo{});
-    Run(1.5);
-    Shot("chips_free_reward");
     Tap("m_btnFree");
     AwaitClosed("SkinChipRewardDialog");
   };
@@ -102,7 +98,6 @@ TEST_F(ChipRewards, AFreeRewardLeadsToTheSkinGuideOnce) {
   Run(1);
   EXPECT_FALSE(IsReachable(Shown("MainView/_skins")));
   Run(1);
-  Shot("chips_guide");
   EXPECT_THAT(TakeTracked(), Contains("s_guide"));
   EXPECT_FALSE(IsReachable(*RedeemInitMgr::BtnRedeem()));
   Tap("MainView/_skins");

@@ -45,7 +45,6 @@ TEST_F(RaceTest, TheFirstRaceIsOfferedRunAndPaidOnce) {
   EXPECT_THAT(TakeTracked(), Contains("s_pk"));
   EXPECT_EQ(TextAt("pk/time"), "00：05: 00");
   Run(1);
-  Shot("race_intro");
 
   // An offer that was left is made again.
   QuitAndRestart();
@@ -57,13 +56,11 @@ TEST_F(RaceTest, TheFirstRaceIsOfferedRunAndPaidOnce) {
   EXPECT_EQ(TextAt("total/myaward"), "2250");
   EXPECT_EQ(TextAt("total/aiaward"), "750");
   EXPECT_FLOAT_EQ(Shown("total/n20").Width(), 0.6f * 580 + 31);
-  Shot("race_head_bar");
 
   SkipLevels(6);
   Await(
       "the result", [] { return IsOpen("TimeLimitFinshView"); }, 300);
   Run(1.5);
-  Shot("race_result");
   EXPECT_TRUE(FindShown("timelimit/mywin"));
   EXPECT_THAT(TakeSounds(), Contains(testing::HasSubstr("017_mul_gaizhang")));
   const std::string shown = TextAt("timelimit/myaward");
@@ -84,7 +81,6 @@ TEST_F(RaceTest, ALaterRaceIsSizedByTheDiamondShareAndStartsByItself) {
   RewardPresenter::Instance().Add(RewardItemType::Diamond, 45000);
   SkipLevels(1);
   Run(1.5);
-  Shot("race_matching");
   EXPECT_TRUE(IsOpen("TimeLimitAniView"));
   AwaitDialog("TimeLimitTotalView");
   EXPECT_EQ(Race().award, 2000);

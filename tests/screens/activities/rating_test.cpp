@@ -23,7 +23,6 @@ class RatingTest : public ActivityTest {
 
 TEST_F(RatingTest, FiveStarsLeadToTheStore) {
   LeaveTheFirstAwardLevel();
-  Shot("rating");
   Tap("EvaluateDialog/star_gray5");
   Tap("EvaluateDialog/m_btnGp");
   EXPECT_THAT(TakeNativeCalls("Jump"), ElementsAre(HasSubstr("Market")));
@@ -36,7 +35,6 @@ TEST_F(RatingTest, FewerLeadToFeedbackAndOnlyTheFirstChoiceCounts) {
   Tap("EvaluateDialog/star_gray3");
   TapAt(CenterOf(Shown("star_gray5")));
   Run(1);
-  Shot("rating_feedback");
   EXPECT_EQ(Shown("star_3").Alpha(), 1);
   EXPECT_EQ(Shown("star_4").Alpha(), 0);
   Tap("EvaluateDialog/m_btnFeedback");

@@ -22,7 +22,6 @@ TEST_F(SettingsTest, EachSwitchIsKept) {
   Tap("MainView/_setbtn");
   Tap("SetView/_MusicBtn");
   EXPECT_THAT(switches(), ElementsAre(true, false, true));
-  Shot("settings");
   EXPECT_FALSE(FindShown("SetView/_TestBtn"));
 
   QuitAndRestart();
@@ -48,7 +47,6 @@ TEST_F(SettingsTest, ALanguageRewritesEveryOpenScreenAtOnce) {
   TakeTracked();
   for (int twice = 0; twice < 2; ++twice) {
     Tap("SetView/_Language");
-    Shot("settings_languages");
     Tap("ComboPopup/es");
   }
   EXPECT_THAT(TakeTracked(), ElementsAre("c_index", "c_index"));
@@ -83,7 +81,6 @@ TEST_F(DebugPanelTest, NumberRowsTakeOnlyFiniteNumbers) {
   EXPECT_EQ(Wallet()[RewardItemType::Diamond], 0);
   Command("增加钻石", "12.3");
   EXPECT_EQ(TextAt("增加钻石/n13"), "12.3");
-  Shot("debug");
   Command("清除钻石");
   EXPECT_EQ(Wallet()[RewardItemType::Diamond], 0);
 

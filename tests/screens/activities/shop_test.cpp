@@ -22,7 +22,6 @@ class ShopTest : public ActivityTest {
 TEST_F(ShopTest, AnUnlockedSkinIsTakenIntoPlayAndKept) {
   LaunchAt(7);
   OpenShop();
-  Shot("shop");
   EXPECT_EQ(Previewed(), InPlay());
   EXPECT_EQ(FindAllShown("ShopItem/_dot").size(), 2);
 
@@ -58,7 +57,6 @@ TEST_F(ShopTest, ALockedSkinIsShownButCannotBeUsed) {
   for (int step = 1; step <= 10; ++step) Drag(start - Vec2(0, step * 15));
   Release();
   Run(3);
-  Shot("shop_locked");
   TapEntry(11);
   EXPECT_EQ(TextAt("_select/count"), "150");
 }

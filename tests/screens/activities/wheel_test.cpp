@@ -46,15 +46,10 @@ TEST_F(WheelTest, TheTwoFreeSpinsAreFixedAndCannotBeSkipped) {
   EXPECT_TRUE(FindShown("_spin/_dot"));
   Tap("MainView/_spin");
   Run(1);
-  Shot("wheel");
 
   EXPECT_EQ(Spin(), "4");
-  Run(0.3);
-  Shot("wheel_stopped");
   AwaitDialog("SpinAwardView");
   EXPECT_EQ(TextAt("diamondamount"), "+ 1000");
-  Run(0.7);
-  Shot("wheel_prize");
   AwaitSpinEnd();
   EXPECT_FALSE(FindShown("SpinActivityView/back"));
 
@@ -70,13 +65,9 @@ TEST_F(WheelTest, TheTwoFreeSpinsAreFixedAndCannotBeSkipped) {
 TEST_F(WheelTest, AGuideThatWasLeftLeadsOnThroughTheLastFreeSpin) {
   LaunchWith({.turncount = 1, .isgrid = true, .showspingruid = true, .freecount = 1});
   EXPECT_TRUE(IsOpen("RedeemGuideDialog"));
-  Run(1);
-  Shot("wheel_guide");
   Tap("MainView/_spin");
   Spin();
   AwaitDialog("RedeemGuideDialog");
-  Run(1);
-  Shot("wheel_guide_back");
   Tap("SpinActivityView/back");
   EXPECT_FALSE(IsOpen("SpinActivityView"));
 }
@@ -96,8 +87,6 @@ TEST_F(WheelTest, EverySectorPaysWhatStandsUnderThePointer) {
     const auto before = Wallet();
     EXPECT_EQ(Spin(), c.sector);
     AwaitDialog("SpinAwardView");
-    Run(0.8);
-    Shot("wheel_prize_" + c.sector);
     AwaitSpinEnd();
     EXPECT_THAT(TakeNativeCalls("Track"),
                 Contains(HasSubstr(R"("daily_spin_reward","eb_key1,)" + c.reported + "#")));
@@ -173,7 +162,6 @@ TEST_F(WheelTest, TheCountsAndNoticesTellWhenThereIsAnotherSpin) {
   const Handle<SpinOutCountView> notice = SpinOutCountView::OpenDialog();
   notice->ShowTimeLeft();
   Run(1);
-  Shot("wheel_notice");
   EXPECT_TRUE(notice->isOpen());
   Pause();
   Resume(13 * kHour);
