@@ -4,6 +4,7 @@
 #include "play/tour/tour.h"
 #include "screens/hud/tips_view.h"
 #include "screens/kelvo_sdk.h"
+#include "screens/videos.h"
 
 namespace plummet {
 namespace {
@@ -75,6 +76,29 @@ TEST_P(Tour, Levels) {
   Await("the stamp", [] { return FindShown("mulText"); });
   Look("strip_stamp", 0.9);
   RunUntilLevel(10);
+}
+
+TEST_P(Tour, Videos) {
+  LaunchAt(7);
+  for (const AdSdkIdInfo& placement : {SdkIdentify::ji_5(), SdkIdentify::ji_6()}) {
+    while (TakeFreeUse(placement)) continue;
+  }
+  DiePastHalfway();
+  Look("revive", 1.4);
+  Tap("_nothanks");
+  Tap("_restart");
+
+  WinLevel();
+  Look("reel", 6);
+  Tap("GetAwardView/claim");
+  RunUntilLevel(8);
+  WinLevel();
+  Look("chests", 3);
+  Tap("BounsView/_continue");
+  RunUntilLevel(9);
+
+  KelvoSdk::OpenMultipleReward(ExcelContrl::Ins().GetMultipleData(Level()));
+  Look("strip", 4);
 }
 
 TEST_P(Tour, LevelsWithoutEarning) {
