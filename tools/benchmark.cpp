@@ -5,12 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "app/boot.h"
 #include "app/summary.h"
 #include "framework/app/saves/stored_text.h"
-#include "game/progress/game_data.h"
 #include "platform/automation/ui_queries.h"
 #include "platform/core/data/record.h"
 #include "platform/core/time.h"
@@ -37,10 +35,8 @@ double Percentile(std::vector<double> values, double share) {
 // One run of the game from a fresh save, past the newcomer's guide.
 class Run {
  public:
-  struct Frame {
-    double millis;
-    Json state;  // as the frame left it
-  };
+  // Hears what a frame cost, and the state that it left.
+  using EachFrame = std::function<void(double millis, const Json& state)>;
 
   // `level` replaces the first level's document.
   explicit Run(bool draws, const std::string& level = "") : draws_(draws) {
@@ -50,8 +46,10 @@ class Run {
     if (!level.empty()) WriteFile(folder_ / "jsonmeta/Level_1.json", level);
     engine_.emplace(
         EngineOptions{.saveFolder = folder_, .assetFolders = {folder_}, .seed = 1, .drivenFrom = 1767268800});
-    const XRedeemData guided{
-        .version = 3, .isReceiveGuideVal = true, .selectGameList = {{}, RedeemGameType::ML, {}}};
+    const XRedeemData guided{.version = 3,
+                             .guideId = 3008,
+                             .isReceiveGuideVal = true,
+                             .selectGameList = {{}, RedeemGameType::ML, {}}};
     StoreText(fmt::format("__Option_{}", XRedeemData::kFullName), Record::ToText(guided));
     Boot();
   }
@@ -71,7 +69,11 @@ class Run {
 
   void WaitOutLoading() {
     while (Scenes::Current() != "MainScene") Step();
-    for (int i = 0; i < 60; ++i) Step();
+    Idle(60);
+  }
+
+  void Idle(int frames) {
+    for (int i = 0; i < frames; ++i) Step();
   }
 
   // The median frame while the ball bounces under the HUD.
@@ -81,14 +83,25 @@ class Run {
     return Percentile(millis, 0.5);
   }
 
+  // Taps the widget, and runs a second for whatever that opens or closes.
+  void Tap(std::string_view path, const EachFrame& each) {
+    const Vec2 center = CenterOf(Shown(path));
+    for (int frame = 0; frame < 60; ++frame) {
+      Finger(frame == 0 ? std::optional(center) : std::nullopt);
+      const double millis = Step();
+      each(millis, Summary());
+    }
+  }
+
   // Holds over white, lets go over black, and takes whatever a screen offers.
-  void PlayTo(int level, const std::function<void(double millis, const Json& state)>& each) {
-    constexpr int64_t kGiveUpFrame = 2'000'000;
-    for (Json state = Summary(); state["level"] < level; each(millis_, state)) {
+  void PlayTo(int level, const EachFrame& each) {
+    constexpr int64_t kGiveUpFrame = 200'000;
+    for (Json state = Summary(); state["level"] < level;) {
       if (Time::Frame() > kGiveUpFrame) throw std::runtime_error("stuck in " + state.dump());
       Finger(Target(state));
-      millis_ = Step();
+      const double millis = Step();
       state = Summary();
+      each(millis, state);
     }
   }
 
@@ -125,7 +138,6 @@ class Run {
   static constexpr Vec2 kInputArea{270, 600};
 
   bool draws_;
-  double millis_ = 0;
   fs::path folder_;
   std::optional<Engine> engine_;
 };
@@ -151,19 +163,22 @@ void MeasureDrawnPlay() {
   std::vector<double> all, power;
   Json worst;
   double worstMillis = 0;
-  run.PlayTo(11, [&](double millis, const Json& state) {
+  const auto note = [&](double millis, const Json& state) {
     all.push_back(millis);
     if (state["ball"].is_object() && state["ball"]["power"] == true) power.push_back(millis);
     if (millis > worstMillis) std::tie(worstMillis, worst) = std::tuple(millis, state);
-    if (millis > 12 && getenv("V"))
-      fmt::print("{} {} {} {} {}\n", Time::Frame(), millis, state["level"].dump(), state["blocks"].dump(),
-                 state["dialogs"].dump() + state["views"].dump());
-  });
-  Report("a drawn frame over ten levels, median", Percentile(all, 0.5), "ms");
+  };
+  run.PlayTo(11, note);
+  Report("peak memory over ten levels", PeakMebibytes(), "MiB");
+  for (const char* button :
+       {"_setbtn", "_CloseBtn", "_shop", "_roback", "_rdeem", "btnBack", "_skins", "btnBack", "_spin"}) {
+    run.Idle(120);
+    run.Tap(button, note);
+  }
+  Report("a drawn frame of play, median", Percentile(all, 0.5), "ms");
   Report("a drawn frame in power mode, 99th percentile", Percentile(power, 0.99), "ms");
   Report("the worst frame in play", worstMillis,
          fmt::format("ms (level {}, dialogs {})", worst["level"].dump(), worst["dialogs"].dump()));
-  Report("peak memory over ten levels", PeakMebibytes(), "MiB");
 }
 
 double ReadyFrameWith(int rings) {

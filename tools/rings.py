@@ -20,18 +20,23 @@ RINGS = {
 # How far from the axis a piece has its pivot, about which it pops and tumbles.
 PIVOT = 2.6
 
+# Nearer to the axis than this, a ring is always hidden by the one above it.
+HIDDEN = 2.1
+
 
 def piece(ring, index):
     turn = 360 * index / ring["count"]
     x, z = (round(PIVOT * along(math.radians(turn)), 4) for along in (math.sin, math.cos))
     wedge = {"shape": "piece", **ring, "height": 0.5, "bevel": 0.1, "euler": [0, turn, 0], "offset": [-x, 0, -z]}
     # Every piece stands upright in its mesh and is laid flat by the same turn, which its cut halves get too.
-    upright = {"shape": "group", "parts": [wedge], "euler": [90, 0, 0]}
+    whole, outside = ({"shape": "group", "parts": [part], "euler": [90, 0, 0]}
+                      for part in (wedge, {**wedge, "hollow": HIDDEN}))
+    covered = {"mesh": outside, "facing": [x, -z, 0], "behind": 75 - 180 / ring["count"]}
     return {
         "base": "Game/Prop/Piece",
         "name": f"piece{index}",
         "position": [x, 0, z],
-        "components": {"MeshRenderer": {"mesh": upright}},
+        "components": {"MeshRenderer": {"mesh": whole, "whenCovered": covered}},
     }
 
 

@@ -20,8 +20,8 @@ namespace {
 struct MainViewHud : GameHud {
   void Open(const MainData& data) override {
     SysManager::GetSys<UIViewSys>().OpenView<MainView>("MainView", MainView::kName, &data);
-    for (auto dialog : {GetAwardView::kName, SettleView::kName, GameOverView::kName, HybridView::kName}) {
-      ui::Packages::Warm(dialog);
+    for (const char* package : {"GetAwardView", "SettleView", "GameOverView", "Background", "HybridView"}) {
+      ui::Packages::Warm(package);
     }
   }
   ui::Panel* ViewComponent() override { return MainView::Get().ViewComponent.Get(); }

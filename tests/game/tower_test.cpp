@@ -109,6 +109,22 @@ TEST_F(Tower, ACrateThatShattersOnCollisionDoesSoWhenItLands) {
   EXPECT_NE(World::Get().FindByName("debries"), nullptr);
 }
 
+TEST_F(Tower, CoveredRingsLookLikeWholeOnes) {
+  LaunchAt(1);
+  // One level of each shape.
+  for (const int level : {1, 2, 3, 5, 6, 7, 9, 10}) {
+    Game().JumpToLevel(level);
+    Step(level * 5);
+    const Image cheap = engine->Screenshot();
+    for (const auto block : Game().SenenMgr.Blocks) block->SetCovered(false);
+    const Image whole = engine->Screenshot();
+    int differing = 0;
+    for (size_t i = 0; i < whole.pixels.size(); ++i)
+      differing += std::abs(whole.pixels[i].g - cheap.pixels[i].g) > 24;
+    EXPECT_LT(differing, 20) << "level " << level;
+  }
+}
+
 TEST_F(Tower, ThePreviewBallBouncesBetweenItsHeightsAndLeavesNothingBehind) {
   LaunchAt(1);
   Run(3);

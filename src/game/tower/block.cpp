@@ -8,6 +8,7 @@
 #include "game/rewards/formulas.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/scene/object_tweens.h"
 #include "services/wallet/reward_presenter.h"
 
@@ -46,6 +47,11 @@ void Block::InitConfig(const std::vector<int>& config) {
   for (size_t i = 0; i < pieces.size(); ++i) {
     pieces[i]->DebrisEnum(i < config.size() && config[i] == 0 ? DebrisEnum::Black : DebrisEnum::White);
   }
+}
+
+void Block::SetCovered(bool covered) {
+  if (std::exchange(covered_, covered) == covered) return;
+  for (MeshRenderer* piece : Object().FindAll<MeshRenderer>()) piece->covered = covered;
 }
 
 void Block::Broken(Vec3 target) {

@@ -15,6 +15,8 @@ class Block : public Placed {
 
   // Pieces beyond the end of the pattern are white.
   void InitConfig(const std::vector<int>& config);
+  // A ring close below another shows only its rim, and is drawn more cheaply.
+  void SetCovered(bool covered);
   // Pays for the block and throws its pieces out, away from the ball at `target`. Only the first call counts.
   void Broken(Vec3 target);
   void DestorySelf() { Object().Destroy(); }
@@ -29,6 +31,7 @@ class Block : public Placed {
   static void Boom(Vec3 target);
 
   bool _IsBroken = false;
+  bool covered_ = false;
 };
 
 }  // namespace plummet

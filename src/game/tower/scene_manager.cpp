@@ -18,6 +18,8 @@
 namespace plummet {
 namespace {
 
+// Between rings further apart than this, the camera sees deep into the tower.
+constexpr float kCoveringSpacing = 1;
 constexpr int kShownBlocks = 26;
 constexpr float kCameraDistance = 30;
 // The pillar's mesh is two units tall; it ends this far below the camera.
@@ -85,7 +87,11 @@ void SenenMgr::InitSenen() {
 
 void SenenMgr::VisibaleBlock() {
   const auto firstShown = std::ssize(Blocks) - kShownBlocks;
-  for (int i = 0; i < std::ssize(Blocks); ++i) Blocks[i]->Object().SetActive(i >= firstShown);
+  const bool dense = LevelConfig::Current().Angle <= kCoveringSpacing;
+  for (int i = 0; i < std::ssize(Blocks); ++i) {
+    Blocks[i]->Object().SetActive(i >= firstShown);
+    if (i >= firstShown) Blocks[i]->SetCovered(dense && i + 1 < std::ssize(Blocks));
+  }
 }
 
 void SenenMgr::RewardVisible() { BGView::Ins().VisibleReward(GameMgr::Get().DataMgr.IsAwardLevel()); }

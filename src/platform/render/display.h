@@ -12,7 +12,8 @@ struct SDL_Window;
 namespace plummet {
 
 // The window and its GL context; in a driven run, a picture off screen. It opens on first use, so a run that
-// never draws pays nothing. A frame is Clear, any drawing, Present. It has depth and 8 bits of stencil.
+// never draws pays nothing. A frame is Clear, any drawing, Present. Nothing uses the stencil beside its
+// depth.
 class Display {
  public:
   // Throws FatalError when there is nothing to draw on.

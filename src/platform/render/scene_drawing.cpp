@@ -15,6 +15,22 @@ namespace {
 // How far a model may reach before and behind its stage, in the stage's units.
 constexpr float kStageDepth = 4000;
 
+// Clearing the depth is slow, so each model takes a slab of it in front of the last one's.
+constexpr int kDepthSlabs = 32;
+struct ModelDepth {
+  int freeSlabs = 0;
+};
+
+// The middle of the next slab, in clip space.
+float TakeDepthSlab() {
+  int& free = Single<ModelDepth>().freeSlabs;
+  if (free == 0) {
+    MeshPainter::ClearDepth();
+    free = kDepthSlabs;
+  }
+  return static_cast<float>(2 * --free + 1) / kDepthSlabs - 1;
+}
+
 // Tells which renderers a camera has in view.
 class Sight {
  public:
@@ -37,6 +53,7 @@ const SceneObject& RootOf(const SceneObject& object) {
 }  // namespace
 
 void DrawCameras() {
+  Single<ModelDepth>().freeSlabs = 0;
   if (Camera::All().empty()) RehearseMeshPainting();
   for (const Camera* camera : Camera::All()) {
     if (camera->clear == Camera::Clear::Color) MeshPainter::ClearColor(camera->background);
@@ -53,12 +70,12 @@ void DrawCameras() {
 void DrawModel(const SceneObject& stage, const Mat4& toClip, float alpha) {
   View view{.toClip = toClip, .eye = {0, 0, -10 * kStageDepth}, .alpha = alpha, .inWorld = false};
   for (int column = 0; column < 4; ++column) view.toClip[column].z = 0;
-  view.toClip[2] = {0, 0, 1 / kStageDepth, 0};
+  view.toClip[2] = {0, 0, 1 / (kStageDepth * kDepthSlabs), 0};
+  view.toClip[3].z = TakeDepthSlab();
   DrawList list(view);
   for (const Renderer* renderer : Roster<Renderer>::All()) {
     if (&RootOf(renderer->Object()) == &stage) renderer->Draw(list);
   }
-  MeshPainter::ClearDepth();
   list.Paint();
 }
 

@@ -25,6 +25,23 @@ std::shared_ptr<const Texture> Read(const std::string& path) {
   throw std::runtime_error("No such picture: " + path);
 }
 
+Image Halved(const Image& image) {
+  Image half(glm::max(image.size / 2, 1));
+  const Int2 last = image.size - 1;
+  for (int y = 0; y < half.size.y; ++y) {
+    for (int x = 0; x < half.size.x; ++x) {
+      const Int2 first(2 * x, 2 * y), second = glm::min(first + 1, last);
+      const Pixel a = image.At(first), b = image.At({second.x, first.y}), c = image.At({first.x, second.y}),
+                  d = image.At(second);
+      const auto mean = [&](uint8_t Pixel::*channel) {
+        return static_cast<uint8_t>((a.*channel + b.*channel + c.*channel + d.*channel + 2) / 4);
+      };
+      half.At({x, y}) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 struct Texture::Uploaded {
@@ -50,9 +67,12 @@ void Texture::Bind() const {
   glBindTexture(GL_TEXTURE_2D, uploaded_->name);
   Image image = image_;
   image.Premultiply();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  // By hand, because a software renderer would finish all its drawing before making each level.
+  for (int level = 0;; ++level, image = Halved(image)) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    if (image.size == Int2(1)) break;
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, Quality::Get().textureMipLimit);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -70,7 +70,13 @@ void MeshPainter::ClearColor(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void MeshPainter::ClearDepth() { glClear(GL_DEPTH_BUFFER_BIT); }
+// With the stencil, which shares its words: a software renderer clears half a word very slowly.
+void MeshPainter::ClearDepth() {
+  const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  Switch(GL_SCISSOR_TEST, scissored);
+}
 
 void MeshPainter::Paint(const Batch& batch, const std::vector<Copy>& copies) {
   auto& shader = shaders_.at(static_cast<size_t>(batch.shading));

@@ -36,8 +36,8 @@ class MeshPainter {
   MeshPainter();
   ~MeshPainter();
 
-  // Both keep within the scissor.
   static void ClearColor(Color color);
+  // All of it, whatever the scissor.
   static void ClearDepth();
 
   void Begin(const View& view) { view_ = view; }

@@ -127,6 +127,7 @@ void MeshRecipe::Describe(Record& member) {
   member("width", width);
   member("bevel", bevel);
   member("bulge", bulge);
+  member("hollow", hollow);
   member("corner", corner);
   member("degrees", degrees);
   member("size", size);

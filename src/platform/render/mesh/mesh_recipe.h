@@ -29,6 +29,7 @@ struct MeshRecipe {
   float width = 0.2f;
   float bevel = 0;
   float bulge = 0;
+  float hollow = 0;
   float corner = 0;
   float degrees = 180;
   Vec3 size{1};

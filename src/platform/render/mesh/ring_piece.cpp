@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/render/mesh/solids.h"
 
@@ -43,13 +44,28 @@ std::vector<Vec2> Rim(const MeshRecipe& recipe) {
   throw std::runtime_error("No such outline: " + recipe.outline);
 }
 
+// Leaves only what shows of a piece among its neighbours, seen from above: its top and its outer wall.
+void KeepOutside(Geometry& piece) {
+  const std::vector<uint32_t> all = std::exchange(piece.indices, {});
+  for (auto corner = all.begin(); corner != all.end(); corner += 3) {
+    const auto at = [&](int i) { return piece.vertices[corner[i]].position; };
+    const Vec3 facing = glm::normalize(glm::cross(at(1) - at(0), at(2) - at(0)));
+    const bool towardsAxis = facing.z < 0 && std::abs(facing.x) < 0.01f && facing.y < 0.99f;
+    if (!towardsAxis && (facing.y > 0.1f || facing.z > 0.01f))
+      piece.indices.insert(piece.indices.end(), corner, corner + 3);
+  }
+}
+
 }  // namespace
 
 Geometry RingPiece(const MeshRecipe& recipe) {
   if (recipe.count < 3) throw std::runtime_error("A ring needs three pieces");
   std::vector<Vec2> outline = Rim(recipe);
-  outline.insert(outline.begin(), Vec2(0));
+  const Vec2 inner = OnCircle(180.0f / float(recipe.count)) * recipe.hollow;
+  outline.insert(outline.begin(), inner * Vec2(-1, 1));
+  if (recipe.hollow > 0) outline.push_back(inner);
   Geometry piece = Prism(outline, recipe.height, recipe.bevel);
+  if (recipe.hollow > 0) KeepOutside(piece);
   for (Vertex& vertex : piece.vertices) {
     const float outward = std::min(std::hypot(vertex.position.x, vertex.position.z) / recipe.radius, 1.0f);
     const float shade = std::lerp(kShadeAtAxis, 1.0f, outward) * (vertex.position.y < 0 ? kShadeAtFoot : 1);

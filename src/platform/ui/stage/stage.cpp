@@ -16,7 +16,7 @@ void DrawTree(Panel& tree, Stage::Purpose purpose) {
   using namespace std::chrono_literals;
   if (tree.ChildCount() == 0) return;
   Painter& painter = Painter::Get();
-  const Deadline deadline = Deadline::clock::now() + (purpose == Stage::Purpose::Play ? 2ms : 60s);
+  const Deadline deadline = Deadline::clock::now() + (purpose == Stage::Purpose::Play ? 1ms : 60s);
   Guarded([&] {
     tree.Draw({.painter = &painter, .clip = {Vec2(0), Application::Get().screenSize}, .deadline = deadline});
   });
