@@ -33,6 +33,7 @@ void SAudioManager::OnCreate() {
 void SAudioManager::OnStart() {
   SPlayer::listener().OnRunningChange(this, [this] {
     if (isSoundOpen()) AudioListener::SetPaused(!SPlayer::isRunning());
+    DoUpdateSound();
   });
   DoUpdateSound();
 }
