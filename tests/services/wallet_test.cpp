@@ -75,10 +75,9 @@ TEST_F(Wallet, DiamondsShowMoreDecimalsNearTheGoal) {
 
 TEST_F(NationalCurrency, ConvertsAndCutsByCountry) {
   const std::tuple<std::string, double, const char*, const char*> cases[] = {
-      {"fr", 10, "€8", "8.0000"},
-      {"ID", 0.12345, "Rp1728", "1,728"},
-      {"VN", 100, "₫2300000", "2,300,000"},
-      {"", 0.12345, "$0.123", "0.123"},
+      {"fr", 10, "€8", "8.0000"},           {"ID", 0.12345, "Rp1728", "1,728"},
+      {"BR", 0.3, "R$1.8", "1.800"},        {"CA", 0.29, "C$0.348", "0.3480"},
+      {"VN", 100, "₫2300000", "2,300,000"}, {"", 0.12345, "$0.123", "0.123"},
       {"ZZ", -123.5, "$-123.5", "-123.500"}};
   for (const auto& [country, dollars, trimmed, full] : cases) {
     Start();

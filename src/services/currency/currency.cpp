@@ -58,7 +58,9 @@ std::vector<PayApp> Currency::GetPayApps() {
 double Currency::ToRateMoney(double dollars) {
   const Currency& currency = GetCurrency();
   const double steps = std::pow(10, currency.KeepPointCount);
-  return std::floor(currency.ExchangeRate * dollars * steps) / steps;
+  // Cut, not rounded; but a product such as 6 × 0.3 × 1000 lands just below 1800, and must not lose a step.
+  constexpr double kProductError = 1e-6;
+  return std::floor(currency.ExchangeRate * dollars * steps + kProductError) / steps;
 }
 
 std::string Currency::ToRateMoneyString(double dollars, bool trim) {

@@ -145,14 +145,17 @@ void LoadingScene::AskForConsent() {
   dialog.onCancelEnter = [] {
     if (Util::IsAndroid()) Application::Get().quitRequested = true;
   };
+  // Whatever the box shows by now, confirming ticks it and lets the player in.
   dialog.onConfirmEnter = Bound(this, [this] {
     StoreConsent();
-    if (!_agreeTicked) ClickTicked();
+    Tick(true);
   });
 }
 
-void LoadingScene::ClickTicked() {
-  _agreeTicked = !_agreeTicked;
+void LoadingScene::ClickTicked() { Tick(!_agreeTicked); }
+
+void LoadingScene::Tick(bool ticked) {
+  _agreeTicked = ticked;
   _agreeBtn->GetController("state").Select(_agreeTicked ? "ok" : "no");
   if (!_agreeTicked) return;
   ShowConsentLine(false);

@@ -30,6 +30,7 @@ class LoadingScene : public Component {
   void CheckFinishLoading();
   void AskForConsent();
   void ClickTicked();
+  void Tick(bool ticked);
 
   STimer _timer;
   Handle<ui::Panel> _view;
