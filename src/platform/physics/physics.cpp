@@ -55,7 +55,9 @@ void Physics::ReportTriggers() {
       }
     }
   }
-  for (const auto& [trigger, other] : begun) {
+  for (const auto& pair : begun) {
+    const auto& trigger = pair.first;
+    const auto& other = pair.second;
     // An earlier report may have taken either out of the game.
     if (!trigger->IsRunning() || !other->IsRunning()) continue;
     trigger->Object().Notify([&](Component& component) { component.OnTrigger(*other); });

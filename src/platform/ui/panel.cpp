@@ -15,8 +15,8 @@ namespace {
 template <class T>
 T* Named(const std::vector<std::unique_ptr<T>>& all, std::string_view name) {
   // The last, because a layout's own replace those of the item that it extends.
-  for (const auto& one : all | std::views::reverse) {
-    if (one->Name() == name) return one.get();
+  for (auto one = all.rbegin(); one != all.rend(); ++one) {
+    if ((*one)->Name() == name) return one->get();
   }
   return nullptr;
 }
@@ -37,11 +37,15 @@ void Panel::AddAt(Widget& child, int index) {
 }
 
 void Panel::Insert(std::unique_ptr<Widget> child, int index) {
-  const auto peers =
-      std::ranges::equal_range(children_, child->order_, {}, [](auto& other) { return other->order_; });
+  // Children stay sorted by order; the index only places the child among its peers.
+  const int order = child->order_;
+  const auto first = std::partition_point(children_.begin(), children_.end(),
+                                          [order](const auto& other) { return other->order_ < order; });
+  const auto last = std::partition_point(first, children_.end(),
+                                         [order](const auto& other) { return other->order_ <= order; });
   const auto wanted = children_.begin() + std::clamp(index, 0, ChildCount());
   child->parent_ = this;
-  children_.insert(std::clamp(wanted, peers.begin(), peers.end()), std::move(child));
+  children_.insert(std::clamp(wanted, first, last), std::move(child));
   OnChildrenChanged();
 }
 
@@ -128,8 +132,8 @@ Widget* Panel::HitTest(Vec2 local) {
   const Vec2 point = ContentToLocal().Inverse()(local);
   const auto hit = [&](Widget& child) { return child.HitTest(child.ToParent().Inverse()(point)); };
   if (hole && hole->IsShown() && hit(*hole)) return nullptr;
-  for (const auto& child : children_ | std::views::reverse) {
-    if (Widget* found = child->touchable && child->IsShown() ? hit(*child) : nullptr) return found;
+  for (auto child = children_.rbegin(); child != children_.rend(); ++child) {
+    if (Widget* found = (*child)->touchable && (*child)->IsShown() ? hit(**child) : nullptr) return found;
   }
   return opaque && inside ? this : nullptr;
 }

@@ -102,8 +102,8 @@ class SkinChipPresenter : public Presenter<SkinChipPresenter> {
   std::vector<int> CurrentWeights(Game game) const;
   Games RewardGames(Game wanted) const;
 
-  const SkinChipConfig noConfig_;
-  const std::vector<Role> noRoles_;
+  const SkinChipConfig noConfig_{};
+  const std::vector<Role> noRoles_{};
 };
 
 }  // namespace plummet

@@ -23,7 +23,10 @@ class SkinUtil {
   }
 
   // Both round to the nearest tenth of a chip. The text is as 1,234.5.
-  static double ToChips(int64_t atoms) { return static_cast<double>((atoms + 500) / 1000) / 10; }
+  static double ToChips(int64_t atoms) {
+    const int64_t tenths = (atoms + 500) / 1000;
+    return static_cast<double>(tenths) / 10;
+  }
   static std::string ToValueString(int64_t atoms) { return Util::ToThousandDecimalsString(ToChips(atoms)); }
 };
 

@@ -23,7 +23,8 @@ bool AnimationEntry::Advance(double seconds) {
     Jump(targetValue);
   } else {
     const int64_t step = isUpdateValueWith10000 && targetValue % kAtomsPerUnit == 0 ? kAtomsPerUnit : 1;
-    const double steps = passTime / duration * ((targetValue - startValue) / step) + startValue / step;
+    const int64_t span = (targetValue - startValue) / step, start = startValue / step;
+    const double steps = passTime / duration * static_cast<double>(span) + static_cast<double>(start);
     curValue = static_cast<int64_t>(steps) * step;
   }
   return true;

@@ -119,7 +119,7 @@ Routine SAssetsManager::LoadBundleAsync(std::vector<std::string> names) {
 Routine SAssetsManager::LoadListed(std::string bundleName, const char* logged) {
   if (isBundleLoaded(bundleName)) co_return;
   Util::Trace("{}{}", logged, bundleName);
-  const auto request = std::make_shared<AssetLoadRequest>(bundleName);
+  const auto request = std::make_shared<AssetLoadRequest>(AssetLoadRequest{.name = bundleName});
   co_await LoadBundleAsync(request);
 }
 

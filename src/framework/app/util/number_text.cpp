@@ -65,7 +65,8 @@ std::string Util::ToThousandsString(int64_t value) {
 std::string Util::ToThousandDecimalsString(double value) { return GroupedDigits(TrimmedDigits(value, 3)); }
 
 std::string Util::ToUsdStrAuto(int64_t value) {
-  return TrimmedDigits(static_cast<double>(value / 10) * 0.001, 3);
+  const int64_t thousandths = value / 10;
+  return TrimmedDigits(static_cast<double>(thousandths) * 0.001, 3);
 }
 
 std::string Util::CurrencyToRateMoneyString(double value, int /*keepCount*/, bool trim) {

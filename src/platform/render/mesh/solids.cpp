@@ -103,7 +103,10 @@ Geometry Lathe(const std::vector<Vec2>& profile, int segments) {
 Geometry RoundedBox(Vec3 size, float rounding) {
   // A ball cut into eighths that are pulled apart: three rows to a half and three columns to a quarter.
   constexpr int kRows = 6, kColumns = 12;
-  const auto angle = [](int step) { return 45.0f * float(step - step / 3); };
+  const auto angle = [](int step) {
+    const int seams = step / 3;
+    return 45.0f * float(step - seams);
+  };
   const Vec3 core = glm::max(size / 2.0f - rounding, 0.0f);
   std::vector<Vertex> grid;
   for (int row = 0; row < kRows; ++row) {
