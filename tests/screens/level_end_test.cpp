@@ -150,6 +150,10 @@ TEST_F(LevelEnd, TheStripMayBeDeclinedAfterAWhile) {
   Run(1.5);
   EXPECT_EQ(TextAt("n36"), "100.0%");
   EXPECT_FALSE(FindShown("btnNoThanks"));
+  // A video watched for something else spins nothing here.
+  KelvoSdk::CheckShowReward(SdkIdentify::ji_6());
+  Run(1);
+  EXPECT_TRUE(FindShown("btnAd"));
   Tap("btnNoThanks");
   EXPECT_EQ(Held(Gold), 10);
   EXPECT_EQ(Level(), 8);

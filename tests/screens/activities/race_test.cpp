@@ -123,8 +123,11 @@ TEST_F(RaceTest, TheLastTickGivesTheOpponentNothing) {
   LaunchWith(saved);
   AwaitDialog("TimeLimitFinshView");
   Tap("TimeLimitFinshView/claim");
+  // As a second tap while the result shrinks away would.
+  TimeLimitPrecenter::Instance().GetAward();
   EXPECT_EQ(Race().ailevel, 0);
   EXPECT_EQ(Diamonds(), 500);
+  EXPECT_EQ(Race().count, 1);
 }
 
 TEST_F(RaceTest, AResultWaitsForTheLevelAndSurvivesARestart) {

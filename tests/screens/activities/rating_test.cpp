@@ -6,6 +6,7 @@
 namespace plummet {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -48,7 +49,9 @@ TEST_F(RatingTest, ClosingItUnratedKeepsItAvailableAndLetsTheRaceBegin) {
   Store(race);
   LeaveTheFirstAwardLevel();
   EXPECT_FALSE(IsOpen("TimeLimitView"));
+  TakeNativeCalls("Track");
   Tap("EvaluateDialog/btnClose");
+  EXPECT_THAT(TakeNativeCalls("Track"), Contains(HasSubstr(R"("rate_close","eb_key1,1#eb_key2,2)")));
   EXPECT_TRUE(IsOpen("TimeLimitView"));
   EXPECT_EQ(Allowed(), ResultCode::Ok);
 
