@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "platform/ui/ui_test.h"
 #include "platform/ui/widgets/list.h"
 #include "platform/ui/widgets/slider.h"
@@ -44,6 +46,7 @@ TEST_F(SliderAndTree, ASliderJumpsToTheTouchAndTheGripFollowsTheDrag) {
   Release();
   EXPECT_EQ(slider.GetValue(), 30);
   EXPECT_THAT(TakeHeard(), ElementsAre("changed", "changed", "changed", "changed"));
+  EXPECT_EQ(DescribeUi()["children"][0]["value"], 30);
 
   slider.SetValue(99);
   EXPECT_EQ(slider.GetValue(), 50);
@@ -100,6 +103,9 @@ TEST_F(Trees, ATouchOnAnEntryWithChildrenShowsOrHidesThem) {
   EXPECT_THAT(Rows(), ElementsAre("fruit 0 yes", "apple 1 leaf", "pear 1 leaf", "kale 0 leaf"));
   EXPECT_EQ(tree->ChildAt(1).Y(), 100);
   EXPECT_EQ(Shown("pear").GetText(), "Pear");
+  const Json rows = DescribeUi()["children"][0]["children"];
+  EXPECT_EQ(rows[0]["expanded"], true);
+  EXPECT_FALSE(rows[1].contains("expanded"));
 
   TreeNode& pear = fruit->ChildAt(1);
   pear.Add("seed", "Seed");
