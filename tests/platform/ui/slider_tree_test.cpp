@@ -145,6 +145,12 @@ TEST_F(Trees, ARowGivesItsEntryUntilTheEntryGoes) {
   EXPECT_THAT(Rows(), ElementsAre("fruit 0 leaf", "kale 0 leaf"));
   fruit->AddAt(0, "fig");
   EXPECT_THAT(Rows(), ElementsAre("fruit 0 yes", "fig 1 leaf", "kale 0 leaf"));
+
+  // The entries live until the frame ends, but make no more rows.
+  tree->Dispose();
+  const int widgets = Stage::CountWidgets();
+  EXPECT_NO_THROW(fruit->Add("late"));
+  EXPECT_EQ(Stage::CountWidgets(), widgets);
 }
 
 }  // namespace

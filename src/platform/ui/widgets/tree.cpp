@@ -38,6 +38,8 @@ TreeNode* Tree::NodeOf(const Widget& row) {
 }
 
 void Tree::Refresh() {
+  // Entries may still change in the frame in which the tree went.
+  if (IsDisposed()) return;
   {
     // One layout for all the rows that come, go and move.
     const Quiet quiet(refreshing_);
