@@ -4,7 +4,9 @@
 
 #include "platform/ui/stage.h"
 #include "platform/ui/widgets/label.h"
+#include "platform/ui/widgets/slider.h"
 #include "platform/ui/widgets/text.h"
+#include "platform/ui/widgets/tree.h"
 
 namespace plummet {
 namespace {
@@ -25,16 +27,20 @@ Json Describe(ui::Widget& widget) {
     }
   }
   const Rect box = widget.ScreenBox();
-  return {{"name", NameInTree(widget)},
-          {"kind", widget.Kind()},
-          {"rect", {box.position.x, box.position.y, box.size.x, box.size.y}},
-          {"alpha", widget.Alpha()},
-          {"grayed", widget.IsGrayed()},
-          {"text", ShownText(widget)},
-          {"icon", widget.GetIcon()},
-          {"pages", std::move(pages)},
-          {"hit", IsReachable(widget)},
-          {"children", std::move(children)}};
+  Json node = {{"name", NameInTree(widget)},
+               {"kind", widget.Kind()},
+               {"rect", {box.position.x, box.position.y, box.size.x, box.size.y}},
+               {"alpha", widget.Alpha()},
+               {"grayed", widget.IsGrayed()},
+               {"text", ShownText(widget)},
+               {"icon", widget.GetIcon()},
+               {"pages", std::move(pages)},
+               {"hit", IsReachable(widget)},
+               {"children", std::move(children)}};
+  if (const ui::Slider* slider = widget.As<ui::Slider>()) node["value"] = slider->GetValue();
+  const ui::TreeNode* entry = ui::Tree::NodeOf(widget);
+  if (entry && entry->ChildCount() > 0) node["expanded"] = entry->IsExpanded();
+  return node;
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 #include "framework/app/ui/name_tree.h"
 #include "framework/app/ui/top_layer.h"
 #include "framework/app/ui/ui_extend.h"
+#include "platform/automation/ui_queries.h"
 #include "platform/render/camera.h"
 #include "platform/scene/scene_object.h"
 #include "platform/ui/stage.h"
 #include "platform/ui/widgets/list.h"
+#include "platform/ui/widgets/slider.h"
+#include "platform/ui/widgets/tree.h"
 #include "support/engine_test.h"
 
 namespace plummet {
@@ -24,6 +27,35 @@ TEST_F(UiHelpers, NamesLeadToChildrenAndNumbersIntoLists) {
   EXPECT_FALSE(names["rows"].asButton());
   EXPECT_FALSE(names["rows"]["last"]["inside"].asObject());
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("GTreeNode: not a component:last"));
+}
+
+TEST_F(UiHelpers, SlidersTreesAndTheirRowsHaveViewsOfTheirOwn) {
+  WriteAsset("uibundles/Test/row.json",
+             R"({"kind": "button", "size": [400, 100], "children": [{"name": "title", "kind": "text"}]})");
+  WriteAsset("uibundles/Test/page.json", R"({"size": [1080, 1920], "children": [
+      {"name": "volume", "kind": "slider", "rect": [0, 0, 1000, 100],
+       "children": [{"name": "bar", "kind": "shape", "rect": [0, 40, 1000, 20]}]},
+      {"name": "menu", "kind": "tree", "rect": [0, 200, 800, 1000], "row": "Test/row"}]})");
+  SNameTree names(ui::Stage::Root().Add(ui::Packages::Create("ui://Test/page")));
+  ui::Tree* tree = names["menu"].asTree();
+  ASSERT_NE(tree, nullptr);
+  EXPECT_EQ(names["menu"].asList(), tree);
+  EXPECT_FALSE(names["menu"].asSlider());
+  EXPECT_FALSE(names["volume"].asTree());
+  EXPECT_FALSE(names["volume"].asProgress());
+  EXPECT_FALSE(names["volume"].treeNode());
+  EXPECT_FALSE(SNameTree().treeNode());
+
+  ui::TreeNode& sound = tree->Root().Add("sound", "Sound");
+  ui::TreeNode& music = sound.Add("music", "Music");
+  TapAt(CenterOf(Shown("menu/sound")));
+  EXPECT_EQ(names["menu"]["sound"].treeNode(), &sound);
+  EXPECT_EQ(names["menu"]["1"].treeNode(), &music);
+  EXPECT_EQ(names["menu"]["1"].text(), "Music");
+
+  TapAt(CenterOf(Shown("volume")) * Vec2(1.5f, 1));
+  ASSERT_NE(names["volume"].asSlider(), nullptr);
+  EXPECT_EQ(names["volume"].asSlider()->GetValue(), 75);
 }
 
 TEST_F(UiHelpers, EdgesHeedTheAnchorAndTheScale) {

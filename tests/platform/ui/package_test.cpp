@@ -49,7 +49,7 @@ TEST_F(Layouts, AFaultNamesItsItemAndLeavesNothingBehind) {
       {"{", "parse"},
       {R"({"colour": "#fff"})", "colour"},
       {R"({"size": [1, 2, 3]})", "[1,2,3]"},
-      {R"({"children": [{"kind": "slider"}]})", "slider"},
+      {R"({"children": [{"kind": "spinner"}]})", "spinner"},
       {R"({"children": [{}, {"item": "absent"}]})", "T/absent"},
       {R"({"children": [{"name": "x", "fontSize": 3}]})", "fontSize"},
       {R"({"children": [{"show": {"c9": ["a"]}}]})", "c9"},

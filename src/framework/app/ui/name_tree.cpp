@@ -12,6 +12,8 @@
 #include "platform/ui/widgets/model_view.h"
 #include "platform/ui/widgets/progress_bar.h"
 #include "platform/ui/widgets/shape.h"
+#include "platform/ui/widgets/slider.h"
+#include "platform/ui/widgets/tree.h"
 
 namespace plummet {
 
@@ -51,8 +53,11 @@ ui::ModelView* SNameTree::asLoader3D() const { return As<ui::ModelView>(); }
 ui::List* SNameTree::asList() const { return As<ui::List>(); }
 ui::Shape* SNameTree::asGraph() const { return As<ui::Shape>(); }
 ui::Group* SNameTree::asGroup() const { return As<ui::Group>(); }
+ui::Slider* SNameTree::asSlider() const { return As<ui::Slider>(); }
 ui::ComboBox* SNameTree::asComboBox() const { return As<ui::ComboBox>(); }
 ui::Clip* SNameTree::asMovieClip() const { return As<ui::Clip>(); }
+ui::Tree* SNameTree::asTree() const { return As<ui::Tree>(); }
+ui::TreeNode* SNameTree::treeNode() const { return owner_ ? ui::Tree::NodeOf(*owner_) : nullptr; }
 
 ui::Text* SNameTree::asRichTextField() const {
   ui::Text* text = asTextField();

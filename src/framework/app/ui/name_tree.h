@@ -25,7 +25,10 @@ class ModelView;
 class Picture;
 class ProgressBar;
 class Shape;
+class Slider;
 class Text;
+class Tree;
+class TreeNode;
 }  // namespace ui
 
 // Widgets by name, remembered once found: `names["frame"]["title"].text("Shop")`. In a list a number is an
@@ -54,8 +57,12 @@ class SNameTree {
   ui::List* asList() const;
   ui::Shape* asGraph() const;
   ui::Group* asGroup() const;
+  ui::Slider* asSlider() const;
   ui::ComboBox* asComboBox() const;
   ui::Clip* asMovieClip() const;
+  ui::Tree* asTree() const;
+  // The entry of a tree whose row the widget is.
+  ui::TreeNode* treeNode() const;
 
   std::string text() const { return owner_->GetText(); }
   void text(const std::string& text) { owner_->SetText(text); }

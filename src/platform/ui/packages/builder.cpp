@@ -15,6 +15,8 @@
 #include "platform/ui/widgets/model_view.h"
 #include "platform/ui/widgets/progress_bar.h"
 #include "platform/ui/widgets/shape.h"
+#include "platform/ui/widgets/slider.h"
+#include "platform/ui/widgets/tree.h"
 
 namespace plummet::ui {
 namespace {
@@ -31,7 +33,8 @@ constexpr std::pair<std::string_view, std::unique_ptr<Widget> (*)()> kKinds[] = 
     {"label", New<Label>},     {"button", New<Button>},        {"shape", New<Shape>},
     {"text", New<Text>},       {"input", New<Input>},          {"loader", New<Loader>},
     {"picture", New<Picture>}, {"progress", New<ProgressBar>}, {"list", New<List>},
-    {"combo", New<ComboBox>},  {"model", New<ModelView>}};
+    {"combo", New<ComboBox>},  {"model", New<ModelView>},      {"slider", New<Slider>},
+    {"tree", New<Tree>}};
 
 template <class T>
 T& Need(Widget& widget) {
@@ -174,6 +177,7 @@ void Builder::ShowOn(Widget& widget, Controller& controller, const Layout::Names
 
 void Builder::Finish(Widget& widget) {
   if (ProgressBar* progress = widget.As<ProgressBar>()) progress->ShowValue();
+  if (Slider* slider = widget.As<Slider>()) slider->ShowValue();
   widget.TellParent();
   widget.OnBuilt();
 }

@@ -13,6 +13,8 @@
 #include "platform/ui/widgets/loader.h"
 #include "platform/ui/widgets/progress_bar.h"
 #include "platform/ui/widgets/shape.h"
+#include "platform/ui/widgets/slider.h"
+#include "platform/ui/widgets/tree.h"
 
 namespace plummet {
 
@@ -160,6 +162,7 @@ struct Table {
       OfList("gap", &ListLayout::gap),
       Accessed<Group>("gap", &Group::Gap, &Group::SetGap),
       Field("scroll", &List::scrollsByTouch),
+      Accessed<Tree>("indent", &Tree::Indent, &Tree::SetIndent),
       NamingAnItem(Field("row", &List::rowUrl)),
       NamingAnItem(Field("row", &ComboBox::rowUrl)),
       NamingAnItem(Field("popup", &ComboBox::popupUrl)),
@@ -174,8 +177,12 @@ struct Table {
       Accessed<Loader>("fit", &Loader::Fit, &Loader::SetFit),
       NamingAnItem(Accessed<Widget>("url", &Widget::GetIcon, &Widget::SetIcon)),
       NamingAnItem(Accessed<Widget>("icon", &Widget::GetIcon, &Widget::SetIcon)),
+      // A slider keeps its value within its ends, so they come first.
       Accessed<ProgressBar>("max", &ProgressBar::Max, &ProgressBar::SetMax),
+      Accessed<Slider>("max", &Slider::Max, &Slider::SetMax),
+      Accessed<Slider>("min", &Slider::Min, &Slider::SetMin),
       Accessed<ProgressBar>("value", &ProgressBar::GetValue, &ProgressBar::SetValue),
+      Accessed<Slider>("value", &Slider::GetValue, &Slider::SetValue),
   };
 };
 

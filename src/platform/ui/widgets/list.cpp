@@ -58,10 +58,15 @@ void List::SetSelectedIndex(int index) {
   }
 }
 
-void List::SelectClicked(const EventInfo& click) {
-  for (const Widget* widget = click.origin; widget; widget = widget->Parent()) {
-    if (widget->Parent() == this) SetSelectedIndex(IndexOf(*widget));
+Widget* List::RowAround(Widget* inside) const {
+  for (Widget* widget = inside; widget; widget = widget->Parent()) {
+    if (widget->Parent() == this) return widget;
   }
+  return nullptr;
+}
+
+void List::SelectClicked(const EventInfo& click) {
+  if (const Widget* row = RowAround(click.origin)) SetSelectedIndex(IndexOf(*row));
 }
 
 void List::ScrollTo(Vec2 position, bool animated) {

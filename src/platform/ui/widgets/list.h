@@ -47,6 +47,8 @@ class List : public Panel {
   Affine ContentToLocal() const override { return Affine::Shift(-ScrollPosition()); }
 
  protected:
+  // The child that holds the widget, or null when it is not inside one.
+  Widget* RowAround(Widget* inside) const;
   void Advance(float seconds) override;
   void OnChildrenChanged() override;
   void OnResized(Vec2 change) override;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "platform/ui/widgets/bar_fill.h"
 #include "platform/ui/widgets/label.h"
 
 namespace plummet::ui {
@@ -26,8 +25,7 @@ class ProgressBar : public Label {
 
   double value_ = 0;
   double max_ = 100;
-  // The bar's full width as its layout has it.
-  std::optional<float> barWidth_;
+  BarFill fill_;
 };
 
 }  // namespace plummet::ui
