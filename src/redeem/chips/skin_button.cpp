@@ -6,6 +6,7 @@
 #include "platform/ui/widgets/loader.h"
 #include "redeem/chips/chip_presenter.h"
 #include "redeem/chips/guide_dialog.h"
+#include "redeem/config/ab_values.h"
 #include "redeem/guide/guide_dialog.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/redeem_helper.h"
@@ -15,6 +16,11 @@ namespace plummet {
 namespace {
 
 constexpr size_t kRolesShown = 3;
+
+// Without the configuration of its roles there is nothing to collect, so the whole feature is off.
+bool IsOffered() {
+  return CoreDataPresenter::GameAbData().openMoney() && XRedeemAbUtil::instance().skinChipConfig();
+}
 
 }  // namespace
 
@@ -34,7 +40,7 @@ void SkinChipInitMgr::InitSkinChip(ui::Widget& btn, ui::Widget& endNode) {
 void SkinChipInitMgr::OnClick() {
   const auto* guide = SDialogManager::GetDialog<RedeemGuideDialog>();
   if (guide && guide->guideId() == XRedeemGuideId::gid1001) return;
-  if (!CoreDataPresenter::GameAbData().openMoney()) return;
+  if (!IsOffered()) return;
   XRedeemHelper::configAdapter().Track_ClickSkinChip();
   XRedeemHelper::OpenSkinDialog();
 }
@@ -46,7 +52,7 @@ void SkinChipInitMgr::CheckSkinChipGuide() {
 
 void SkinChipInitMgr::Redraw() const {
   if (!button_) return;
-  button_->SetVisible(CoreDataPresenter::GameAbData().openMoney());
+  button_->SetVisible(IsOffered());
   const auto* face = button_->As<ui::Panel>();
   const auto games = XRedeemPresenter::Instance().GetGameList();
   if (!face || games.empty()) return;

@@ -70,6 +70,19 @@ TEST_P(SkinPagesWithClaims, CoolingAndTheDailyLimitHoldAcrossRestartsUntilMidnig
   EXPECT_EQ(TextOf(First("m_title")), "10/100");
 }
 
+TEST_F(SkinPages, AVideosChipsAndItsCoolingSurviveAKill) {
+  LaunchOnVersion(1);
+  OpenPage();
+  ClaimWithVideo();
+  const std::string earned = TextOf(First("m_title"));
+
+  KillAndRestart();
+  OpenPage();
+  EXPECT_EQ(TextOf(First("m_title")), earned);
+  TapFirst("btnClaim");
+  ExpectTip(ResultCode::WaitInfo);
+}
+
 TEST_F(SkinPages, AnUnfinishedVideoEarnsNothing) {
   Device(R"({"ads": {"outcome": "close"}})");
   LaunchOnVersion(1);

@@ -107,6 +107,7 @@ TEST_F(Chips, WithoutTheirConfigurationTheyAreOff) {
   LaunchOnVersion(1);
   EXPECT_TRUE(chips().isSkinChipOff());
   EXPECT_TRUE(chips().GetNewbieRewardList().empty());
+  EXPECT_FALSE(FindShown("MainView/_skins"));
   EXPECT_THAT(TakeErrors(), Each(HasSubstr("skinChip")));
 }
 

@@ -1,5 +1,6 @@
 #include "redeem/chips/rewards/reward_dialog.h"
 
+#include "framework/app/saves/data_manager.h"
 #include "framework/app/tweens/tw.h"
 #include "redeem/chips/chip_tracking.h"
 #include "redeem/chips/skin_button.h"
@@ -85,6 +86,8 @@ void SkinChipRewardDialog::OnVideoBtnClick() { AdSdkPresenter::Instance().CheckS
 
 void SkinChipRewardDialog::ShowAward() {
   if (!cards_.Credit(info_.fromId)) return;
+  // The player has watched a video for these chips, so they must outlast a kill.
+  SDataManager::SaveAllDataTogether();
   if (modalLayer()) modalLayer()->SetAlpha(0);
   cards_.FlyTo(endNode());
   for (const char* path : {"m_btnFree", "m_btnVideo", "noThanks"}) {
