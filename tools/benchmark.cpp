@@ -63,9 +63,13 @@ class Run {
   double Step() {
     const auto start = Clock::now();
     engine_->Frame();
+    updateMillis_ = MillisSince(start);
     if (draws_) engine_->Draw();
     return MillisSince(start);
   }
+
+  // What the last step spent on the frame's logic, drawing aside.
+  double UpdateMillis() const { return updateMillis_; }
 
   void WaitOutLoading() {
     while (Scenes::Current() != "MainScene") Step();
@@ -138,12 +142,31 @@ class Run {
   static constexpr Vec2 kInputArea{270, 600};
 
   bool draws_;
+  double updateMillis_ = 0;
   fs::path folder_;
   std::optional<Engine> engine_;
 };
 
 void Report(std::string_view measure, double value, std::string_view unit) {
   fmt::print("{:<52}{:>9.2f} {}\n", measure, value, unit);
+}
+
+// A frame among the slowest, and what it was busy with.
+struct SlowFrame {
+  double millis;
+  double updateMillis;
+  int64_t frame;
+  Json state;
+};
+
+// Keeps the few slowest frames, the slowest first.
+void Keep(std::vector<SlowFrame>& slowest, SlowFrame frame) {
+  constexpr size_t kKept = 8;
+  if (slowest.size() == kKept && frame.millis <= slowest.back().millis) return;
+  const auto place =
+      std::ranges::find_if(slowest, [&](const SlowFrame& kept) { return kept.millis < frame.millis; });
+  slowest.insert(place, std::move(frame));
+  if (slowest.size() > kKept) slowest.pop_back();
 }
 
 double PeakMebibytes() {
@@ -161,12 +184,11 @@ void MeasureDrawnPlay() {
   Report("a drawn frame, ready state with the HUD", run.ReadyFrame(), "ms");
 
   std::vector<double> all, power;
-  Json worst;
-  double worstMillis = 0;
+  std::vector<SlowFrame> slowest;
   const auto note = [&](double millis, const Json& state) {
     all.push_back(millis);
     if (state["ball"].is_object() && state["ball"]["power"] == true) power.push_back(millis);
-    if (millis > worstMillis) std::tie(worstMillis, worst) = std::tuple(millis, state);
+    Keep(slowest, {millis, run.UpdateMillis(), Time::Frame(), state});
   };
   run.PlayTo(11, note);
   Report("peak memory over ten levels", PeakMebibytes(), "MiB");
@@ -177,8 +199,14 @@ void MeasureDrawnPlay() {
   }
   Report("a drawn frame of play, median", Percentile(all, 0.5), "ms");
   Report("a drawn frame in power mode, 99th percentile", Percentile(power, 0.99), "ms");
-  Report("the worst frame in play", worstMillis,
+  const Json& worst = slowest.front().state;
+  Report("the worst frame in play", slowest.front().millis,
          fmt::format("ms (level {}, dialogs {})", worst["level"].dump(), worst["dialogs"].dump()));
+  for (const SlowFrame& slow : slowest) {
+    fmt::print("  frame {:>6}: {:6.2f} ms, {:6.2f} of them before drawing; level {}, views {}, dialogs {}\n",
+               slow.frame, slow.millis, slow.updateMillis, slow.state["level"].dump(),
+               slow.state["views"].dump(), slow.state["dialogs"].dump());
+  }
 }
 
 double ReadyFrameWith(int rings) {

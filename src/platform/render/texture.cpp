@@ -1,7 +1,10 @@
 #include "platform/render/texture.h"
 
+#include <algorithm>
+#include <bit>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/render/gpu/gl.h"
 #include "platform/render/quality.h"
@@ -48,7 +51,7 @@ struct Texture::Uploaded {
   gl::TextureName name;
 };
 
-Texture::Texture(Image image) : image_(std::move(image)) {}
+Texture::Texture(Image image) : size_(image.size), image_(std::move(image)) {}
 Texture::~Texture() = default;
 
 std::shared_ptr<const Texture> Texture::Load(const std::string& path) {
@@ -61,17 +64,29 @@ std::shared_ptr<const Texture> Texture::Decode(std::string_view bytes) {
   return std::make_shared<Texture>(Image::Decode(bytes));
 }
 
+bool Texture::UploadOneLoaded() {
+  for (const auto& [path, texture] : Single<LoadedTextures>()) {
+    if (texture && !texture->uploaded_) {
+      texture->Bind();
+      return true;
+    }
+  }
+  return false;
+}
+
 void Texture::Bind() const {
   if (uploaded_) return glBindTexture(GL_TEXTURE_2D, uploaded_->name);
   uploaded_ = std::make_unique<Uploaded>();
   glBindTexture(GL_TEXTURE_2D, uploaded_->name);
-  Image image = image_;
+  Image image = std::exchange(image_, {});
   image.Premultiply();
+  // Room for every level at once, which the driver would otherwise make again as each level comes.
+  const int levels = std::bit_width(static_cast<unsigned>(std::max({image.size.x, image.size.y, 1})));
+  glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, std::max(image.size.x, 1), std::max(image.size.y, 1));
   // By hand, because a software renderer would finish all its drawing before making each level.
-  for (int level = 0;; ++level, image = Halved(image)) {
-    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.size.x, image.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    if (image.size == Int2(1)) break;
+  for (int level = 0; level < levels; ++level, image = Halved(image)) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, image.size.x, image.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    image.pixels.data());
   }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, Quality::Get().textureMipLimit);

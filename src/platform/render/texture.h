@@ -7,7 +7,8 @@
 
 namespace plummet {
 
-// A picture to draw with. It goes to graphics memory, premultiplied by its alpha, when it is first bound.
+// A picture to draw with. It goes to graphics memory, premultiplied by its alpha, when it is first bound, and
+// then leaves main memory.
 class Texture {
  public:
   explicit Texture(Image image);
@@ -18,16 +19,20 @@ class Texture {
   // PNG, JPEG or SVG. Throws when the bytes are none of them.
   static std::shared_ptr<const Texture> Decode(std::string_view bytes);
 
-  Int2 Size() const { return image_.size; }
-  const Image& Pixels() const { return image_; }
+  Int2 Size() const { return size_; }
 
   // To the active texture unit.
   void Bind() const;
 
+  // Sends one loaded picture that was never bound to graphics memory, so that the frame that first shows it
+  // does not pay for that. False when none waits.
+  static bool UploadOneLoaded();
+
  private:
   struct Uploaded;
 
-  Image image_;
+  Int2 size_;
+  mutable Image image_;  // until it is uploaded
   mutable std::unique_ptr<Uploaded> uploaded_;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/scene_drawing.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
 #include "platform/scene/model_stage.h"
 #include "platform/storage/files.h"
 #include "support/scene_test.h"
@@ -120,6 +121,21 @@ TEST_F(Drawing, ABillboardShowsItsPictureUprightHoweverItIsTurned) {
   Shoot();
   EXPECT_EQ(ColorAt({1.5f, 0.5f, 0}), kRed);
   EXPECT_EQ(ColorAt({1.5f, -0.5f, 0}), kBlue);
+}
+
+TEST_F(Drawing, PicturesUploadedAheadAreUploadedOnceAndDrawAtEveryDistance) {
+  WriteAsset("flag.svg", kRedOverBlue);
+  SceneObject& flag = Make(R"("SpriteRenderer": {"sprite": "flag", "pixelsPerUnit": 10})");
+  EXPECT_TRUE(Texture::UploadOneLoaded());
+  EXPECT_FALSE(Texture::UploadOneLoaded());
+  EXPECT_EQ(flag.Get<SpriteRenderer>().sprite->Size(), Int2(40, 20));
+  // Far away, the picture comes from one of its smaller levels.
+  for (const float away : {0.0f, 30.0f}) {
+    flag.SetPosition({0, 0, away});
+    Shoot();
+    EXPECT_THAT(ColorAt({0, 0.6f, away}), IsNear(kRed, 40)) << away;
+    EXPECT_THAT(ColorAt({0, -0.6f, away}), IsNear(kBlue, 40)) << away;
+  }
 }
 
 TEST_F(Drawing, AModelIsHiddenFromCamerasAndDrawnOverTheSceneWithItsOwnDepth) {

@@ -1,6 +1,7 @@
 #include "platform/core/data/record.h"
 #include "platform/core/time.h"
 #include "platform/scene/object_tweens.h"
+#include "platform/scene/roster.h"
 #include "platform/scene/scenes.h"
 #include "platform/scene/templates.h"
 #include "platform/scene/world.h"
@@ -93,6 +94,27 @@ TEST_F(Scene, ATemplateIsMergedOverItsBaseAndCopiesCarryState) {
   EXPECT_EQ(copy.Child("a").layer, 3);
   EXPECT_EQ(copy.Child("a").Get<Probe>().number, 6);
   EXPECT_EQ(Templates::Instantiate("Kind").Child("a").Get<Probe>().number, 5);
+}
+
+TEST_F(Scene, ARosterKeepsTheOrderOfJoiningWhateverLeavesAndComesBack) {
+  std::vector<Probe*> probes;
+  for (const char* name : {"a", "b", "c"}) probes.push_back(&SceneObject::Create(name).Add<Probe>());
+  const auto names = [] {
+    std::string all;
+    for (const Probe* probe : Roster<Probe>::All()) all += probe->Object().name;
+    return all;
+  };
+  for (Probe* probe : probes) Roster<Probe>::Join(*probe);
+  Roster<Probe>::Leave(*probes[0]);
+  EXPECT_EQ(names(), "bc");
+  Roster<Probe>::Leave(*probes[1]);
+  Roster<Probe>::Join(*probes[1]);
+  Roster<Probe>::Join(*probes[0]);
+  EXPECT_EQ(names(), "cba");
+  Roster<Probe>::Leave(*probes[2]);
+  Roster<Probe>::Leave(*probes[2]);
+  probes[0]->Object().Destroy();
+  EXPECT_EQ(names(), "b");
 }
 
 TEST_F(Scene, ABadTemplateIsNamed) {

@@ -31,7 +31,13 @@ void RehearseMeshPainting() {
       {.mesh = &speck, .shading = Unlit, .blended = true},
       {.mesh = &speck, .picture = &oddPicture, .shading = Unlit, .blended = true},
   };
-  if (Time::Frame() < kFirstFrame || done == std::size(mixes)) return;
+  if (Time::Frame() < kFirstFrame) return;
+  // Then the pictures that were loaded, a frame each: a dialog that shows many, as the shop does, would
+  // otherwise stall on them all at once.
+  if (done == std::size(mixes)) {
+    Texture::UploadOneLoaded();
+    return;
+  }
 
   MeshPainter& painter = Single<MeshPainter>();
   painter.Begin({});
