@@ -64,8 +64,9 @@ bool Atlas::IsLarge(const Sprite& sprite) {
 }
 
 bool Atlas::HasRoomFor(const Sprite& sprite) const {
-  return sprite.edition_ == edition_ || IsLarge(sprite) ||
-         usedHeight_ + ShelfHeight(PaddedSize(sprite)) <= side_;
+  const Int2 size = PaddedSize(sprite);
+  return sprite.edition_ == edition_ || IsLarge(sprite) || ShelfFor(size).has_value() ||
+         usedHeight_ + ShelfHeight(size) <= side_;
 }
 
 Atlas::Place Atlas::PlaceOf(Sprite& sprite) {
@@ -89,15 +90,24 @@ Atlas::Place Atlas::PlaceAlone(Sprite& sprite) {
   return {entry->second, Vec2(0), sprite.Size()};
 }
 
-Int2 Atlas::Reserve(Int2 size) {
+// The lowest shelf that has room and wastes little above the sprite.
+std::optional<size_t> Atlas::ShelfFor(Int2 size) const {
   const int height = ShelfHeight(size);
-  auto shelf = std::ranges::find_if(
-      shelves_, [&](const Shelf& open) { return open.height == height && open.next.x + size.x <= side_; });
-  if (shelf == shelves_.end()) {
-    shelf = shelves_.insert(shelf, {{0, usedHeight_}, height});
-    usedHeight_ += height;
+  const int tallest = height + std::max(kShelfStep, height / 4);
+  std::optional<size_t> best;
+  for (size_t i = 0; i < shelves_.size(); ++i) {
+    const Shelf& open = shelves_[i];
+    const bool fits = open.height >= height && open.height <= tallest && open.next.x + size.x <= side_;
+    if (fits && (!best || open.height < shelves_[*best].height)) best = i;
   }
-  return std::exchange(shelf->next, shelf->next + Int2(size.x, 0));
+  return best;
+}
+
+Int2 Atlas::Reserve(Int2 size) {
+  const std::optional<size_t> found = ShelfFor(size);
+  Shelf& shelf = found ? shelves_[*found] : shelves_.emplace_back(Shelf{{0, usedHeight_}, ShelfHeight(size)});
+  if (!found) usedHeight_ += shelf.height;
+  return std::exchange(shelf.next, shelf.next + Int2(size.x, 0));
 }
 
 void Atlas::Sweep() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "platform/render/gpu/gl.h"
 #include "platform/ui/paint/sprite.h"
@@ -38,6 +39,7 @@ class Atlas {
   static bool IsLarge(const Sprite& sprite);
   void StartOver();
   Place PlaceAlone(Sprite& sprite);
+  std::optional<size_t> ShelfFor(Int2 size) const;
   Int2 Reserve(Int2 size);
 
   gl::TextureName sheet_;
