@@ -1,4 +1,6 @@
 #include <httplib.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
 
 #include <thread>
 
@@ -13,6 +15,31 @@ namespace {
 
 using testing::HasSubstr;
 using testing::StartsWith;
+
+// A key and a certificate for 127.0.0.1 that nobody vouches for.
+void WriteSelfSignedCertificate(const std::filesystem::path& certificate, const std::filesystem::path& key) {
+  const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> pair(
+      EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, void (*)(X509*)> owned(X509_new(), X509_free);
+  X509* x509 = owned.get();
+  ASN1_INTEGER_set(X509_get_serialNumber(x509), 1);
+  X509_gmtime_adj(X509_getm_notBefore(x509), -60);
+  X509_gmtime_adj(X509_getm_notAfter(x509), 3600);
+  X509_set_pubkey(x509, pair.get());
+  X509_NAME* name = X509_get_subject_name(x509);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                             -1, -1, 0);
+  X509_set_issuer_name(x509, name);
+  X509_sign(x509, pair.get(), EVP_sha256());
+  const auto write = [](const std::filesystem::path& path, const auto& writeTo) {
+    const std::unique_ptr<FILE, int (*)(FILE*)> file(fopen(path.c_str(), "w"), fclose);
+    ASSERT_TRUE(file && writeTo(file.get()));
+  };
+  write(certificate, [&](FILE* file) { return PEM_write_X509(file, x509); });
+  write(key, [&](FILE* file) {
+    return PEM_write_PrivateKey(file, pair.get(), nullptr, nullptr, 0, nullptr, nullptr);
+  });
+}
 
 // A real server on loopback. Each request is boiled down to "ok: ..." or "failed: ...".
 class Net : public EngineTest {
@@ -125,6 +152,19 @@ TEST_F(Net, OtherProtocolsAndSmuggledHeadersAreRefused) {
   token = "x\r\nInjected: yes";
   EXPECT_THAT(Ask(get, base + "/echo"), StartsWith("failed"));
   EXPECT_EQ(Heard(), "");
+}
+
+TEST_F(Net, AServerWithACertificateNobodyVouchesForIsRefused) {
+  WriteSelfSignedCertificate(scratch / "server.pem", scratch / "server.key");
+  httplib::SSLServer secure((scratch / "server.pem").c_str(), (scratch / "server.key").c_str());
+  ASSERT_TRUE(secure.is_valid());
+  secure.Get("/text",
+             [](auto&, httplib::Response& response) { response.set_content("secret", "text/plain"); });
+  const int port = secure.bind_to_any_port("127.0.0.1");
+  const std::jthread serving([&] { secure.listen_after_bind(); });
+  while (!secure.is_running()) std::this_thread::yield();
+  EXPECT_THAT(Ask(bytes, "https://127.0.0.1:" + std::to_string(port) + "/text"), HasSubstr("certificate"));
+  secure.stop();
 }
 
 TEST_F(Net, ASilentServerHoldsUpNeitherTheRequestNorTheEndOfTheGame) {
