@@ -114,6 +114,18 @@ TEST_F(RedeemRules, TheRecordKeepsItsStoredForm) {
                         item.rewardVal, item.collectTarget));
 }
 
+TEST_F(RedeemRules, ThePlayersChoicesOutlastAKill) {
+  LaunchVersion(3);
+  Redeem().SetFirstSelectGame(PM);
+  Redeem().SetUserName(PM, "owl");
+  Redeem().InitHeadData();
+  Redeem().SetHeadID(5);
+  KillAndRestart();
+  EXPECT_EQ(Redeem().firstSelectGame(), PM);
+  EXPECT_EQ(Redeem().mainGameUserName(), "owl");
+  EXPECT_EQ(Redeem().GetHeadID(), 5);
+}
+
 TEST_F(RedeemRules, TheDailyGiftFollowsTheDiamondShare) {
   struct Economy : XRedeemConfigAdapterBase {
     double share = 0;

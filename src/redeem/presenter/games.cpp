@@ -121,6 +121,7 @@ ResultCode XRedeemPresenter::SubmitSelection(Game game) {
   const int chosen = selectGameCount();
   if (chosen < std::ssize(kOrder)) Change().selectGameList.at(kOrder.at(chosen)) = game;
   if (chosen == 0) ++GetUserInfo(game).selectTimes;
+  KeepChoice();
   return ResultCode::Ok;
 }
 
@@ -128,6 +129,7 @@ ResultCode XRedeemPresenter::SetFirstSelectGame(Game game) {
   if (game == Game::Error) return ResultCode::Error;
   Change().selectGameList.at(XRedeemData::kMainGame) = game;
   ++GetUserInfo(game).selectTimes;
+  KeepChoice();
   listener.EmitEvent(EventType::OnMainGameChanged);
   return ResultCode::Ok;
 }

@@ -22,6 +22,8 @@ XRedeemData& XRedeemPresenter::Change() {
   return Data();
 }
 
+void XRedeemPresenter::KeepChoice() { SDataManager::SaveAllDataTogether(); }
+
 void XRedeemPresenter::OnInit() {
   if (Saved().TakeOver(kOldRecordKey)) Util::LogDebug(logTag(), "Took over the old redeem record");
 }
@@ -77,7 +79,9 @@ const RedeemConfig& XRedeemPresenter::redeemConfig() const {
 }
 
 void XRedeemPresenter::SetUserName(Game game, const std::string& name) {
-  if (!name.empty()) Change().userInfos[static_cast<int>(game)].userName = name;
+  if (name.empty()) return;
+  Change().userInfos[static_cast<int>(game)].userName = name;
+  KeepChoice();
 }
 
 void XRedeemPresenter::InitHeadData() {
@@ -97,6 +101,7 @@ void XRedeemPresenter::SetHeadID(int id) {
   if (!MainGameHead()) return;
   *MainGameHead() = id;
   Saved().SetDirty();
+  KeepChoice();
 }
 
 }  // namespace plummet

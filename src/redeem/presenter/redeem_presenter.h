@@ -144,6 +144,8 @@ class XRedeemPresenter : public Presenter<XRedeemPresenter> {
   static XRedeemData& Data();
   // The record, marked dirty.
   static XRedeemData& Change();
+  // Writes the record at once: what the player chose must outlast a kill, which the timed save would not.
+  static void KeepChoice();
   int ChooseVersion() const;
   Games FilledSlots();
   std::vector<GameShowEntry> EntriesOf(const Games& games);
