@@ -38,6 +38,26 @@ TEST_F(Tower, IsBuiltFromTheBottomUpAndShowsItsTop) {
   EXPECT_EQ(World::Get().FindByName("Pillars")->LocalScale(), Vec3(1, 32, 1));
 }
 
+// The camera widens on a screen taller than the design, so that the tower keeps its share of the width.
+TEST_F(Tower, LooksAsWideOnATallScreenAsOnTheDesignOne) {
+  Device(R"({"getString": {"TestConfig": "{\"log\": true}"}})");
+  std::map<int, float> towerShare;  // of the window's width, by its height
+  for (const auto& [size, fit] : std::map<std::pair<int, int>, std::string>{
+           {{540, 960}, "1"}, {{540, 1170}, "1.21875"}, {{960, 720}, "1"}}) {
+    options.size = {size.first, size.second};
+    LaunchAt(1);
+    EXPECT_THAT(LogLines(), Contains("CameraAdjust.fieldOfView:" + fit));
+    const Camera& camera = *Camera::Main();
+    EXPECT_FLOAT_EQ(camera.fieldOfView, 48 * std::stof(fit));
+    const float top = Game().SenenMgr.TopHeight(), radius = 3;
+    const float across = camera.WorldToScreen({radius, top, 0}).x - camera.WorldToScreen({-radius, top, 0}).x;
+    towerShare[size.second] = std::abs(across) / static_cast<float>(size.first);
+    Uninstall();
+  }
+  // The angle grows by the fit, not its tangent, so the tall screen's tower is a little narrower.
+  EXPECT_NEAR(towerShare[1170] / towerShare[960], 1, 0.05);
+}
+
 TEST_F(Tower, EveryRingLiesUnderTheBallAtEveryAngle) {
   LaunchAt(1);
   Game()._EndGame();
