@@ -124,6 +124,20 @@ TEST_F(ThreadedAds, APlacementThatCannotBeReadIsPassedOverAlone) {
   }
 }
 
+TEST_F(ThreadedAds, TheAssetHoldsThePointsThatAreLookedUpByName) {
+  std::map<std::string, SdkAdConfigureType> kinds;
+  for (const SdkAdConfigure& placement : SdkConfigure::Load().AdConfigures)
+    kinds[placement.StatictKey] = placement.SdkAdConfigureType;
+  std::map<std::string, SdkAdConfigureType> expected;
+  for (const SdkIdentify& point :
+       {SdkIdentify::ji_1(), SdkIdentify::ji_2(), SdkIdentify::ji_3(), SdkIdentify::ji_4(),
+        SdkIdentify::ji_5(), SdkIdentify::ji_6(), SdkIdentify::ji_7(), SdkIdentify::ji_8()})
+    expected[point.Name] = SdkAdConfigureType::Reward;
+  for (const SdkIdentify& point : {SdkIdentify::fl_1(), SdkIdentify::fl_2(), SdkIdentify::fl_3()})
+    expected[point.Name] = SdkAdConfigureType::Full;
+  EXPECT_EQ(kinds, expected) << "a point made in code never reads its entry";
+}
+
 TEST_F(ThreadedAds, TheTimeFilterMeasuresTheDistanceToTheLastShow) {
   Boot();
   const auto point = SdkIdentify::MakeFullAd(
