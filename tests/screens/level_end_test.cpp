@@ -1,9 +1,11 @@
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include <numeric>
 
 #include "game/game_manager.h"
 #include "platform/scene/templates.h"
+#include "platform/storage/resources.h"
 #include "screens/kelvo_sdk.h"
 #include "screens/level_end/reel_dialog.h"
 #include "screens/level_end/sprite_reel.h"
@@ -15,6 +17,7 @@ namespace {
 
 using enum RewardItemType;
 using testing::Contains;
+using testing::ElementsAre;
 
 class LevelEnd : public QuietPlay {
  protected:
@@ -87,6 +90,23 @@ TEST_F(LevelEnd, AfterAVideoWithoutRewardOneCanStillContinueWithTheBaseAmount) {
   EXPECT_TRUE(FindShown("_award"));
   Run(2.2);
   EXPECT_FALSE(FindShown("_award") || FindShown("_boxmask"));
+}
+
+TEST_F(LevelEnd, AVideoStillPaysWhenAnotherPlacementCannotBeRead) {
+  Json placements = Json::parse(Resources::Read("SdkConfigure.json"));
+  auto& list = placements["AdConfigures"];
+  list.insert(list.begin(), Json{{"StatictKey", "ji_9"}, {"SdkAdConfigureType", "Sticker"}});
+  WriteAsset("SdkConfigure.json", placements.dump());
+  LaunchAt(7);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr(R"("ji_9")")));
+  UseUpFreeSpins();
+  GetAwardView::OpenDialog(Reward(10, 5));
+  Tap("GetAwardView/claim");
+  const Vec2 claim = CenterOf(Shown("GetAwardView/claim"));
+  Await("the payment", [&] { return TapAt(claim), !IsOpen("GetAwardView"); });
+  Run(8);
+  EXPECT_EQ(Held(Gold), 50);
+  EXPECT_THAT(TakeNativeCalls("Load2ShowRewardAd"), testing::SizeIs(1));
 }
 
 TEST_F(LevelEnd, WithoutVideosTheMultipleIsPartOfTheReward) {

@@ -9,6 +9,7 @@ namespace plummet {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -103,6 +104,19 @@ TEST_F(Sounds, VibrationsHaveLimitsToo) {
   Run(1.1);
   SVibrationManager::ShortVibrateLimit("key", 1, 2);
   EXPECT_THAT(TakeVibrations(), SizeIs(1));
+}
+
+TEST_F(Sounds, OnlyAndroidVibratesForAChosenLength) {
+  const std::pair<Platform, std::vector<int>> cases[] = {
+      {Platform::Android, {20, 50, 400}}, {Platform::IPhone, {20, 400}}, {Platform::Editor, {400}}};
+  for (const auto& [platform, lengths] : cases) {
+    options.platform = platform;
+    Start();
+    SVibrationManager::ShortVibrate();
+    SVibrationManager::ShortVibrate(50);
+    SVibrationManager::LongVibrate();
+    EXPECT_THAT(TakeVibrations(), ElementsAreArray(lengths)) << static_cast<int>(platform);
+  }
 }
 
 }  // namespace

@@ -103,6 +103,41 @@ TEST_F(ThreadedAds, FiltersAreAskedByKindShareRecordsAndFollowTheServer) {
   EXPECT_EQ(Request(SdkIdentify::fl_2(), 2), "xx");
 }
 
+TEST_F(ThreadedAds, APlacementThatCannotBeReadIsPassedOverAlone) {
+  BootWith(R"({"StatictKey": "ji_1", "SdkAdConfigureType": "Video"},
+              {"StatictKey": "fl_2", "SdkAdConfigureType": 1}, "fl_3", {"SdkAdConfigureType": "Sticker"},
+              {"StatictKey": "fl_1", "SdkAdConfigureType": "Full"},
+              {"StatictKey": "ji_2", "SdkAdConfigureType": "Reward", "AdCountConfigures": [
+                {"UsedType": "FREE", "MaxCount": 2}, {"UsedType": "GIFT", "MaxCount": 1}]},
+              {"StatictKey": "ji_5", "SdkAdConfigureType": "Reward", "AdCountConfigures": [
+                {"UsedType": "BUY", "MaxCount": 4}]})");
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr(R"(placement "ji_1" is passed over: unknown name Video)"),
+                          HasSubstr(R"(placement "fl_2")"), HasSubstr("placement without a name"),
+                          HasSubstr("without a name is passed over: unknown name Sticker"),
+                          HasSubstr(R"(placement "ji_2")")));
+  EXPECT_EQ(Request(SdkIdentify::fl_1(), 1), "x");
+  EXPECT_EQ(Ads().GetMaxCount(SdkIdentify::ji_5(), UsedType::BUY), 4);
+  for (const SdkIdentify& point : {SdkIdentify::ji_1(), SdkIdentify::fl_2(), SdkIdentify::ji_2()}) {
+    EXPECT_EQ(Request(point, 1), ".") << point.Name;
+    EXPECT_EQ(Ads().GetMaxCount(point, UsedType::FREE), 0) << point.Name;
+  }
+}
+
+TEST_F(ThreadedAds, TheAssetHoldsThePointsThatAreLookedUpByName) {
+  std::map<std::string, SdkAdConfigureType> kinds;
+  for (const SdkAdConfigure& placement : SdkConfigure::Load().AdConfigures)
+    kinds[placement.StatictKey] = placement.SdkAdConfigureType;
+  std::map<std::string, SdkAdConfigureType> expected;
+  for (const SdkIdentify& point :
+       {SdkIdentify::ji_1(), SdkIdentify::ji_2(), SdkIdentify::ji_3(), SdkIdentify::ji_4(),
+        SdkIdentify::ji_5(), SdkIdentify::ji_6(), SdkIdentify::ji_7(), SdkIdentify::ji_8()})
+    expected[point.Name] = SdkAdConfigureType::Reward;
+  for (const SdkIdentify& point : {SdkIdentify::fl_1(), SdkIdentify::fl_2(), SdkIdentify::fl_3()})
+    expected[point.Name] = SdkAdConfigureType::Full;
+  EXPECT_EQ(kinds, expected) << "a point made in code never reads its entry";
+}
+
 TEST_F(ThreadedAds, TheTimeFilterMeasuresTheDistanceToTheLastShow) {
   Boot();
   const auto point = SdkIdentify::MakeFullAd(

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "framework/app/util/util.h"
+#include "services/sdk/ads/ad_positions.h"
 #include "services/sdk/bridge/bridge_manager.h"
 #include "services/sdk/main_thread_queue.h"
 #include "services/sdk/sdk.h"
@@ -105,6 +106,32 @@ TEST_F(ThreadedBridge, TimeListenersWaitForNetworkTime) {
   Mgr::Instance().AddNtpListener(late, [&] { ++calls; });
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(RunUntil(SPlayer::isTimeOk));
+}
+
+std::string& Heard() {
+  static std::string heard;
+  return heard;
+}
+void HearF(AdType) { Heard() += "f"; }
+void HearG(AdType) { Heard() += "g"; }
+
+TEST_F(ThreadedBridge, AnOwnerListensWithEachOfItsMethodsOnce) {
+  Boot();
+  Heard().clear();
+  Tracked screen, other;
+  Mgr& bridge = Mgr::Instance();
+  for (int twice = 0; twice < 2; ++twice) {
+    bridge.AddAdListener(PositionFull, screen, [](AdType) { Heard() += "a"; });
+    bridge.AddAdListener(PositionFull, screen, [](AdType) { Heard() += "b"; });
+    bridge.AddAdListener(PositionFull, screen, HearF);
+    bridge.AddAdListener(PositionFull, screen, HearG);
+    bridge.AddAdListener(PositionFull, other, HearF);
+  }
+  bridge.PostAdListener(PositionFull, AdType::AdShow);
+  EXPECT_EQ(Heard(), "abfgf");
+  bridge.RemoveAdListener(PositionFull, screen);
+  bridge.PostAdListener(PositionFull, AdType::AdShow);
+  EXPECT_EQ(Heard(), "abfgff");
 }
 
 TEST_F(ThreadedLoom, RunsActionsWhenDueAndSurvivesAFailure) {

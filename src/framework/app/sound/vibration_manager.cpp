@@ -19,10 +19,12 @@ void SVibrationManager::ShortVibrate() {
 }
 
 void SVibrationManager::ShortVibrate(int milliseconds) {
-  if (instance().isVibrationOpen()) Haptics::Vibrate(milliseconds);
+  if (Util::IsAndroid() && instance().isVibrationOpen()) Haptics::Vibrate(milliseconds);
 }
 
-void SVibrationManager::LongVibrate() { ShortVibrate(Haptics::kDefaultMs); }
+void SVibrationManager::LongVibrate() {
+  if (instance().isVibrationOpen()) Haptics::Vibrate();
+}
 
 void SVibrationManager::ShortVibrateLimit(const std::string& key, float duration, int limit) {
   instance().DoShortVibrateLimit(key, duration, limit);

@@ -21,6 +21,7 @@ class SVibrationManager : public Component {
 
   // A light tap, on phones only.
   static void ShortVibrate();
+  // On Android only: the other platforms have no vibration of a chosen length.
   static void ShortVibrate(int milliseconds);
   static void LongVibrate();
   // At most `limit` at once under the key, and one more each `duration`.

@@ -1,6 +1,7 @@
 #include "services/sdk/ads/ad_configuration.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/data/record.h"
 #include "platform/storage/resources.h"
@@ -18,6 +19,12 @@ std::string Joined(const std::vector<T>& records, const char* afterEach = "") {
   std::string text;
   for (const T& record : records) text += record.ToString() + afterEach;
   return text;
+}
+
+// How the log names a placement: by its name as written, if it has one.
+std::string NameIn(const Json& placement) {
+  if (placement.is_object() && placement.contains("StatictKey")) return placement["StatictKey"].dump();
+  return "without a name";
 }
 
 }  // namespace
@@ -66,16 +73,30 @@ std::string SdkAdConfigure::ToString() const {
                      Joined(AdCountConfigures));
 }
 
+// Placement by placement, so that one that cannot be read costs only itself.
 SdkConfigure SdkConfigure::Load() {
+  Json placements;
   try {
-    return Record::Parse<SdkConfigure>(Resources::Find(kAsset).value_or("{}"));
+    placements = Json::parse(Resources::Find(kAsset).value_or("{}")).value("AdConfigures", Json());
+    if (!placements.is_array() && !placements.is_null())
+      throw std::runtime_error("\"AdConfigures\": expected an array");
   } catch (const std::exception& failure) {
     LogError(fmt::format("{}: {}", kAsset, failure.what()));
     return {};
   }
+  SdkConfigure configure;
+  for (const Json& placement : placements) {
+    try {
+      SdkAdConfigure read;
+      Record::Read(placement, read);
+      configure.AdConfigures.push_back(std::move(read));
+    } catch (const std::exception& failure) {
+      LogError(
+          fmt::format("{}: the placement {} is passed over: {}", kAsset, NameIn(placement), failure.what()));
+    }
+  }
+  return configure;
 }
-
-void SdkConfigure::Describe(Record& member) { member("AdConfigures", AdConfigures); }
 
 std::string SdkConfigure::ToString() const { return Joined(AdConfigures, "\n"); }
 

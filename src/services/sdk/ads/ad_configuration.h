@@ -69,9 +69,9 @@ struct SdkAdConfigure {
 struct SdkConfigure {
   std::vector<SdkAdConfigure> AdConfigures;
 
-  // Without placements when the asset is missing or cannot be read.
+  // Without the placements that cannot be read, each logged by its name, and without any when the asset is
+  // missing or is not JSON.
   static SdkConfigure Load();
-  void Describe(Record& member);
   std::string ToString() const;
 };
 

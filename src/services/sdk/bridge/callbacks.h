@@ -31,18 +31,23 @@ using AdAction = std::function<void(AdType)>;
 using AbAction = std::function<void(bool isCache)>;
 using ShareAction = std::function<void(const ShareEvent&)>;
 
-// Listeners to the native layer, at most one per owner. A delivery goes to those who listened when it began.
+// Listeners to the native layer: owners, each with one or more actions. An action that its owner has added
+// already, with the same method, is not added again. A delivery goes to those who listened when it began.
 template <class Action>
 class ListenerSet {
  public:
-  // False when the owner listens already.
+  // False when the owner listens with that method already.
   bool Add(Owner owner, Action action) {
-    if (std::ranges::count(listeners_, owner, &Listener::first)) return false;
+    if (std::ranges::any_of(listeners_, [&](const Listener& listener) {
+          return listener.first == owner && IsSameMethod(listener.second, action);
+        }))
+      return false;
     std::erase_if(listeners_, [](const Listener& listener) { return !listener.first.IsAlive(); });
     listeners_.emplace_back(owner, std::move(action));
     return true;
   }
 
+  // Every action of the owner.
   void Remove(Owner owner) {
     std::erase_if(listeners_, [&](const Listener& listener) { return listener.first == owner; });
   }
@@ -58,6 +63,23 @@ class ListenerSet {
 
  private:
   using Listener = std::pair<Owner, Action>;
+
+  template <class>
+  struct PlainFunction;
+  template <class Result, class... Args>
+  struct PlainFunction<std::function<Result(Args...)>> {
+    using type = Result (*)(Args...);
+  };
+
+  // Each lambda has a type of its own, which stands for its method; plain functions share theirs, and differ
+  // by address.
+  static bool IsSameMethod(const Action& one, const Action& other) {
+    using Function = typename PlainFunction<Action>::type;
+    if (one.target_type() != other.target_type()) return false;
+    const Function* function = one.template target<Function>();
+    return !function || *function == *other.template target<Function>();
+  }
+
   std::vector<Listener> listeners_;
 };
 
