@@ -99,6 +99,8 @@ int64_t XRedeemHelper::GetMainGameRewardCount() {
   return task ? task->GetRewardValWithGameID(redeem.firstSelectGame()) : 0;
 }
 
+bool XRedeemHelper::isSkinChipOffered() { return SkinChipPresenter::Instance().isSkinChipOffered(); }
+
 bool XRedeemHelper::isSkinChipOff() { return SkinChipPresenter::Instance().isSkinChipOff(); }
 
 int64_t XRedeemHelper::skinProgress() { return SkinChipPresenter::Instance().minSkinChipProgress(); }

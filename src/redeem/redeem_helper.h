@@ -40,6 +40,8 @@ class XRedeemHelper {
   // What the level task pays in the main game; 0 without a task.
   static int64_t GetMainGameRewardCount();
 
+  // The skin chips are on, and with them the HUD's skin button.
+  static bool isSkinChipOffered();
   static bool isSkinChipOff();
   // That of the least collected role, per ten thousand.
   static int64_t skinProgress();

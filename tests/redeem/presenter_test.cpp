@@ -1,5 +1,6 @@
 #include "framework/app/saves/stored_text.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
 #include "redeem/account/account_name.h"
 #include "redeem/config/amounts.h"
 #include "redeem/redeem_helper.h"
@@ -9,7 +10,10 @@ namespace plummet {
 namespace {
 
 using enum RedeemGameType;
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Key;
 using RedeemRules = RedeemTest;
 
@@ -69,7 +73,18 @@ TEST_F(RedeemRules, AnIPhoneLacksOneGameAndNamesItsOwnStore) {
   EXPECT_THAT(Redeem().AllRedeemGameTypes(), ElementsAre(ML, FF, RB, LOL, PM, LM, CC, CD));
   XRedeemHelper::OpenRedeemDialog();
   Tap("btnRule");
-  EXPECT_THAT(TextAt("XRedeemRuleDialog/list"), testing::HasSubstr("Apple is not"));
+  EXPECT_THAT(TextAt("XRedeemRuleDialog/list"), HasSubstr("Apple is not"));
+}
+
+TEST_F(RedeemRules, WithoutAReadableConfigurationNoGamesAreOnOffer) {
+  Json config = Json::parse(Resources::Read("jsonmeta/game_core_config.json"));
+  config.erase("redeems");
+  WriteAsset("jsonmeta/game_core_config.json", config.dump());
+  Switches(R"({"choose_games": "1,1,2"})");
+  LaunchVersion(2);
+  EXPECT_THAT(Redeem().AllRedeemGameTypes(), IsEmpty());
+  EXPECT_THAT(Redeem().GetSelectableGames(), IsEmpty());
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("redeems")));
 }
 
 TEST_F(RedeemRules, ARefusedRedeemSpendsNothing) {

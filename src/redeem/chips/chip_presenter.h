@@ -46,7 +46,9 @@ class SkinChipPresenter : public Presenter<SkinChipPresenter> {
   const SkinData& GetCurRewardChipData(Game game, int id) const { return DataOf(game, id); }
   int64_t GetCurProgress(Game game, int id) const;
   int64_t minSkinChipProgress() const;
-  // Rewards stop once even the least collected role is nearly full.
+  // The feature is on: earning is switched on, and there are roles to collect.
+  bool isSkinChipOffered() const;
+  // Rewards stop with the feature, and once even the least collected role is nearly full.
   bool isSkinChipOff() const;
   bool HasSkinChipOut(Game game, int id) const;
   ResultCode CheckRedeemOk(Game game, int id) const;

@@ -53,10 +53,11 @@ int64_t Chips::minSkinChipProgress() const {
   return least;
 }
 
-bool Chips::isSkinChipOff() const {
-  if (!CoreDataPresenter::GameAbData().openMoney()) return true;
-  return !XRedeemAbUtil::instance().skinChipConfig() || minSkinChipProgress() >= offRatio();
+bool Chips::isSkinChipOffered() const {
+  return CoreDataPresenter::GameAbData().openMoney() && XRedeemAbUtil::instance().skinChipConfig();
 }
+
+bool Chips::isSkinChipOff() const { return !isSkinChipOffered() || minSkinChipProgress() >= offRatio(); }
 
 bool Chips::HasSkinChipOut(Game game, int id) const {
   return DataOf(game, id).curCount >= GetSkinChipMeta(game, id).maxVal();

@@ -6,7 +6,6 @@
 #include "platform/ui/widgets/loader.h"
 #include "redeem/chips/chip_presenter.h"
 #include "redeem/chips/guide_dialog.h"
-#include "redeem/config/ab_values.h"
 #include "redeem/guide/guide_dialog.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/redeem_helper.h"
@@ -16,11 +15,6 @@ namespace plummet {
 namespace {
 
 constexpr size_t kRolesShown = 3;
-
-// Without the configuration of its roles there is nothing to collect, so the whole feature is off.
-bool IsOffered() {
-  return CoreDataPresenter::GameAbData().openMoney() && XRedeemAbUtil::instance().skinChipConfig();
-}
 
 }  // namespace
 
@@ -40,7 +34,7 @@ void SkinChipInitMgr::InitSkinChip(ui::Widget& btn, ui::Widget& endNode) {
 void SkinChipInitMgr::OnClick() {
   const auto* guide = SDialogManager::GetDialog<RedeemGuideDialog>();
   if (guide && guide->guideId() == XRedeemGuideId::gid1001) return;
-  if (!IsOffered()) return;
+  if (!XRedeemHelper::isSkinChipOffered()) return;
   XRedeemHelper::configAdapter().Track_ClickSkinChip();
   XRedeemHelper::OpenSkinDialog();
 }
@@ -52,7 +46,7 @@ void SkinChipInitMgr::CheckSkinChipGuide() {
 
 void SkinChipInitMgr::Redraw() const {
   if (!button_) return;
-  button_->SetVisible(IsOffered());
+  button_->SetVisible(XRedeemHelper::isSkinChipOffered());
   const auto* face = button_->As<ui::Panel>();
   const auto games = XRedeemPresenter::Instance().GetGameList();
   if (!face || games.empty()) return;

@@ -32,11 +32,19 @@ Games ParseGames(const std::string& list) {
 }  // namespace
 
 Games XRedeemPresenter::AllRedeemGameTypes() {
-  Games games = ParseGames(XRedeemAbUtil::chooseGameAbStr());
-  if (games.size() < kFewestGames) {
-    games =
-        xRedeemVersion() == 3 ? ParseGames(XRedeemAbUtil::defaultChooseStrV3) : AllRedeemGameTypesConfig();
-    Util::LogDebug(logTag(), "Too few games on offer, using", Util::ListToStr(games));
+  Games games;
+  try {
+    games = ParseGames(XRedeemAbUtil::chooseGameAbStr());
+    if (games.size() < kFewestGames) {
+      games =
+          xRedeemVersion() == 3 ? ParseGames(XRedeemAbUtil::defaultChooseStrV3) : AllRedeemGameTypesConfig();
+      Util::LogDebug(logTag(), "Too few games on offer, using", Util::ListToStr(games));
+    }
+  } catch (const std::exception& failure) {
+    // Without a readable configuration there is nothing to offer; the section's absence is logged as an
+    // error where it is read.
+    LogWarning(ToLogMessage("No games on offer:", failure.what()));
+    games.clear();
   }
   if (Util::IsIOS()) std::erase(games, Game::BS);
   return games;

@@ -3,6 +3,7 @@
 #include "game/game_manager.h"
 #include "platform/ui/packages.h"
 #include "platform/ui/tweens.h"
+#include "redeem/redeem_helper.h"
 #include "screens/hud/main_view.h"
 #include "screens/kelvo_sdk.h"
 #include "screens/wheel/wheel_presenter.h"
@@ -68,7 +69,7 @@ void MainView::ShowView() {
   _TopSliderTools->Visible(true);
   SetVisible({"_gold", "_dimond"}, true);
   SetVisible({"_card", "_setbtn", "_shop", "_spin", "_rdeem", "_start", "_goal", "_goalcount"}, false);
-  SetVisible({"_skins"}, KelvoSdk::AB());
+  SetVisible({"_skins"}, XRedeemHelper::isSkinChipOffered());
   Dim(Child("_mask"));
 }
 
@@ -76,7 +77,8 @@ void MainView::StartView() {
   _TopSliderTools->Visible(true);
   SetVisible({"_gold", "_dimond", "_card", "_setbtn", "_shop", "_start", "_goal", "_goalcount"}, true);
   SetVisible({"_spin"}, SpinActivityPrecenter::Instance().IsOpenSpin());
-  SetVisible({"_skins", "_rdeem"}, KelvoSdk::AB());
+  SetVisible({"_rdeem"}, KelvoSdk::AB());
+  SetVisible({"_skins"}, XRedeemHelper::isSkinChipOffered());
   Child("_mask").SetVisible(false);
   CheckShowPlayTips();
 }

@@ -25,7 +25,10 @@ ResultCode EvaluatePresenter::AllowShowEvaluate() const {
 }
 
 void EvaluatePresenter::SetEvaluateGuide(int value) {
-  if (std::exchange(Option().data.evaluateGuide, value) != value) Option().SetDirty();
+  if (std::exchange(Option().data.evaluateGuide, value) == value) return;
+  Option().SetDirty();
+  // Written at once: after a kill within the timed save, the player would be asked to rate again.
+  SDataManager::SaveAllDataTogether();
 }
 
 }  // namespace plummet

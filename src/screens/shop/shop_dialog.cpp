@@ -1,5 +1,6 @@
 #include "screens/shop/shop_dialog.h"
 
+#include "framework/app/saves/data_manager.h"
 #include "framework/game/systems/event_sys.h"
 #include "game/ball/preview_ball.h"
 #include "game/game_manager.h"
@@ -93,6 +94,9 @@ void ShopView::ShowTargetBall(int id) {
 
 void ShopView::UsingHundler() {
   Progress().ShopData().selectid = Progress().GameData().selectballid = _SelectID;
+  // The timed save would lose the choice to a kill soon after.
+  Progress().SaveGameData();
+  SDataManager::SaveAllDataTogether();
   ShowSkinInUse();
 }
 

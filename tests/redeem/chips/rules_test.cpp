@@ -104,9 +104,24 @@ TEST_F(Chips, WithoutTheirConfigurationTheyAreOff) {
   Json config = Json::parse(Resources::Read("jsonmeta/game_core_config.json"));
   config.erase("skinChip");
   WriteAsset("jsonmeta/game_core_config.json", config.dump());
+  StoreLevel(4);
   LaunchOnVersion(1);
   EXPECT_TRUE(chips().isSkinChipOff());
   EXPECT_TRUE(chips().GetNewbieRewardList().empty());
+  EXPECT_FALSE(FindShown("MainView/_skins"));
+
+  // An award level brings the HUD back twice: with a chest's reward, and on leaving.
+  WinLevel();
+  AwaitDialog("BounsView");
+  PickChest();
+  AwaitDialog("HybridView");
+  Tap("btnClaim");
+  EXPECT_TRUE(FindShown("MainView/_gold"));
+  EXPECT_FALSE(FindShown("MainView/_skins"));
+  Run(3);
+  Tap("BounsView/_continue");
+  RunUntilLevel(5);
+  EXPECT_TRUE(FindShown("MainView/_shop"));
   EXPECT_FALSE(FindShown("MainView/_skins"));
   EXPECT_THAT(TakeErrors(), Each(HasSubstr("skinChip")));
 }

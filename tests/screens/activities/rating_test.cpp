@@ -42,6 +42,13 @@ TEST_F(RatingTest, FewerLeadToFeedbackAndOnlyTheFirstChoiceCounts) {
   EXPECT_THAT(TakeNativeCalls("Jump"), ElementsAre(HasSubstr("Email")));
 }
 
+TEST_F(RatingTest, TheChosenStarsOutlastAKill) {
+  LeaveTheFirstAwardLevel();
+  Tap("EvaluateDialog/star_gray3");
+  KillAndRestart();
+  EXPECT_EQ(Allowed(), ResultCode::Error);
+}
+
 TEST_F(RatingTest, ClosingItUnratedKeepsItAvailableAndLetsTheRaceBegin) {
   TimeLimitData race;
   race.trigglelevel = 5;

@@ -44,6 +44,17 @@ TEST_F(ShopTest, AnUnlockedSkinIsTakenIntoPlayAndKept) {
   EXPECT_FALSE(FindShown("_shop/_dot"));
 }
 
+TEST_F(ShopTest, AUsedSkinOutlastsAKill) {
+  LaunchAt(7);
+  OpenShop();
+  TapEntry(2);
+  const std::string chosen = Previewed();
+  Tap("ShopView/_using");
+  Tap("ShopView/_roback");
+  KillAndRestart();
+  EXPECT_EQ(InPlay(), chosen);
+}
+
 TEST_F(ShopTest, ALockedSkinIsShownButCannotBeUsed) {
   LaunchAt(7);
   OpenShop();
