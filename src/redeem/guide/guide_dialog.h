@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/app/dialogs/dialog_manager.h"
+#include "framework/app/time/timer.h"
 #include "redeem/guide/guide_ids.h"
 #include "redeem/guide/guide_overlay.h"
 
@@ -36,12 +37,14 @@ class RedeemGuideDialog : public SDialogX<RedeemGuideDialog> {
 
   GuideOverlay& overlay() const { return static_cast<GuideOverlay&>(contentPane()); }
   void EndStep();
-  void ClickToNextGuide();
+  void ClickToNextGuide(const ui::Widget& clicked);
 
   int initGuideId = XRedeemGuideId::gid1001;
   int step_ = 0;
   GuideTarget target_;
   float secondsOutOfReach_ = 0;
+  // Holds back a second click on the same button for a moment.
+  STimer clickGuards_;
 };
 
 }  // namespace plummet
