@@ -157,6 +157,54 @@ TEST_F(Guide, AStepThatCannotBeTappedEndsIt) {
   expectToEnd(XRedeemGuideId::gidV3_3005, [](auto& back) { back.touchable = false; });
 }
 
+TEST_F(Guide, TakesASecondClickOnTheSameButtonOnlyAfterAPause) {
+  // Two steps in a row point at one spot: the page's way back, and a wheel button that lies on it.
+  struct WheelOnTheSpot : GuidedWheel {
+    bool IsOpenSpin() override { return true; }
+    Handle<ui::Widget> SpinBtn() override { return spot; }
+    Handle<ui::Widget> RebackBtn() override { return nullptr; }
+    void SetIsShowGurid() override {}
+    void SetShowSpingruid() override {}
+    void SetIsNovice() override {}
+    Handle<ui::Widget> spot;
+  };
+  LaunchVersion(3);
+  OpenPage();
+  ui::Panel& page = RedeemGuideDialog::GetCurRedeemDialog()->contentPane();
+  page.Get("btnBack").name = "realBack";
+  auto& spot = page.Add(ui::Make<ui::Panel>());
+  spot.name = "btnBack";
+  spot.opaque = true;
+  spot.SetSize({200, 200});
+  spot.SetPosition({440, 900});
+  Port<GuidedWheel>::Plug<WheelOnTheSpot>().spot = spot;
+  const auto shown = [] {
+    const auto* guide = SDialogManager::GetDialog<RedeemGuideDialog>();
+    return guide ? guide->guideId() : 0;
+  };
+
+  // A click holds back the next on the same button for 0.5 s, unless a screen shows a step there anew. The
+  // hole opens 0.2 s after a step is shown.
+  const struct {
+    bool showAgain;
+    std::vector<int> shownAfterEachClick;
+  } cases[] = {{false, {3006, 3006, 0}}, {true, {2004, 2005, 0}}};
+  for (const auto& [showAgain, expected] : cases) {
+    SCOPED_TRACE(showAgain ? "shown anew" : "as it is");
+    auto& guide = RedeemGuideDialog::OpenDialog(XRedeemGuideId::gidV3_3005);
+    Run(0.5);
+    std::vector<int> seen;
+    for (const float pause : {0.0f, 0.3f, 0.6f}) {
+      Run(pause);
+      TapAt(CenterOf(spot));
+      if (showAgain && seen.empty()) guide.ShowGuide(XRedeemGuideId::gid2004);
+      seen.push_back(shown());
+    }
+    EXPECT_THAT(seen, ElementsAreArray(expected));
+    AwaitClosed("RedeemGuideDialog");
+  }
+}
+
 TEST_F(Guide, EndsBeforeAWheelButtonThatALevelHasSlidOffTheScreen) {
   AllowEarningDuringALevel(2, true);
   Tap("_gold");

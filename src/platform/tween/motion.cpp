@@ -1,12 +1,18 @@
 #include "platform/tween/motion.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/core/numbers/random.h"
 
 namespace plummet {
 namespace {
+
+// Shorter than this, a way has no direction.
+constexpr float kNoWay = 1e-6f;
 
 // Points joined by straight lines, each with the share of the whole at which it is reached.
 struct Route {
@@ -19,6 +25,16 @@ struct Route {
     if (next == points.size()) return points.back();
     const float between = (share - shares[next - 1]) / (shares[next] - shares[next - 1]);
     return points[next - 1] + (points[next] - points[next - 1]) * between;
+  }
+
+  // The piece that the share lies on; beyond an end, the piece at that end. Pieces of no length do not count.
+  Vec3 Heading(float share) const {
+    if (points.size() < 2) return Vec3(0);
+    const size_t found = std::ranges::upper_bound(shares, share) - shares.begin();
+    for (size_t next = std::clamp<size_t>(found, 1, points.size() - 1); next > 0; --next) {
+      if (points[next] != points[next - 1]) return points[next] - points[next - 1];
+    }
+    return Vec3(0);
   }
 };
 
@@ -73,11 +89,40 @@ Route AtEvenSpeed(std::vector<Vec3> points) {
   return {std::move(points), std::move(shares)};
 }
 
+// Turns about `axis` alone, until `facing` of the rotation points along `way` as seen down that axis.
+Quat TurnedAbout(Vec3 axis, Vec3 facing, Quat rotation, Vec3 way) {
+  const auto across = [axis](Vec3 v) { return v - glm::dot(v, axis) * axis; };
+  const Vec3 from = across(rotation * facing);
+  const Vec3 to = across(way);
+  if (glm::length(from) < kNoWay || glm::length(to) < kNoWay) return rotation;
+  const float angle = std::atan2(glm::dot(axis, glm::cross(from, to)), glm::dot(from, to));
+  return glm::angleAxis(angle, axis) * rotation;
+}
+
 auto Follower(const Moved& moved, Route route) {
   return [set = moved.set, route = std::move(route)](float share) { set(route.At(share)); };
 }
 
 }  // namespace
+
+Quat Facing(PathMode mode, Quat rotation, Vec3 way) {
+  switch (mode) {
+    case PathMode::Full3D: {
+      const float level = std::hypot(way.x, way.z);
+      if (level < kNoWay && std::abs(way.y) < kNoWay) return rotation;
+      // Straight up or down, it keeps its heading.
+      const float heading = level < kNoWay ? ToEuler(rotation).y : glm::degrees(std::atan2(way.x, way.z));
+      return FromEuler({glm::degrees(std::atan2(-way.y, level)), heading, 0});
+    }
+    case PathMode::TopDown2D:
+      return TurnedAbout({0, 1, 0}, {0, 0, 1}, rotation, way);
+    case PathMode::Sidescroller2D:
+      return TurnedAbout({0, 0, 1}, {1, 0, 0}, rotation, way);
+    case PathMode::Ignore:
+      break;
+  }
+  return rotation;
+}
 
 Tween TweenShake(Owner owner, Moved moved, Shake shake, float seconds) {
   const auto begin = [=](bool) { return Follower(moved, Swings(moved.get(), shake, seconds)); };
@@ -85,14 +130,17 @@ Tween TweenShake(Owner owner, Moved moved, Shake shake, float seconds) {
 }
 
 Tween TweenPath(Owner owner, Moved moved, std::vector<Vec3> waypoints, PathType type, int resolution,
-                float seconds) {
+                float seconds, PathMode mode, Turned turned) {
   if (type == PathType::CubicBezier && waypoints.size() % 3 != 0) {
     throw std::invalid_argument("A Bezier path needs two control points for each waypoint");
   }
   return Tween::Custom(owner, seconds, [=, waypoints = std::move(waypoints)](bool relative) {
     std::vector<Vec3> way{moved.get()};
     for (const Vec3 point : waypoints) way.push_back(relative ? way.front() + point : point);
-    return Follower(moved, AtEvenSpeed(Flattened(way, type, std::max(resolution, 1))));
+    return [=, route = AtEvenSpeed(Flattened(way, type, std::max(resolution, 1)))](float share) {
+      moved.set(route.At(share));
+      if (mode != PathMode::Ignore) turned.set(Facing(mode, turned.get(), route.Heading(share)));
+    };
   });
 }
 

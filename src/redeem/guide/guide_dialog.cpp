@@ -1,5 +1,7 @@
 #include "redeem/guide/guide_dialog.h"
 
+#include <string>
+
 #include "framework/app/tweens/tw.h"
 #include "redeem/needs.h"
 #include "redeem/pages/page_v1.h"
@@ -18,6 +20,12 @@ constexpr int kSortingOrder = 100;
 constexpr float kRevealSeconds = 0.2f;
 // Longer than any screen keeps its buttons locked while it opens or closes.
 constexpr float kPatienceSeconds = 2;
+// A quicker second click on the same button is the same tap, landing twice.
+constexpr float kClickGuardSeconds = 0.5f;
+
+std::string ClickGuardKey(const ui::Widget& button) {
+  return "CheckClick-" + std::to_string(button.Identity().Number());
+}
 
 bool IsOneOf(int step, auto... steps) { return ((step == steps) || ...); }
 
@@ -67,8 +75,12 @@ void RedeemGuideDialog::OnEnter() {
 
 void RedeemGuideDialog::ShowGuide(int step) {
   if (!isOpen() || (step != 0 && step == step_)) return;
+  const Handle<ui::Widget> hooked = step_ != 0 ? target_.button : nullptr;
   EndStep();
   target_ = GuideTarget::OfStep(step, contentPane());
+  // A step that takes the hook over from the one shown waits for a click of its own. After a click the hook
+  // is gone, so the click's guard stays.
+  if (hooked && hooked == target_.button) clickGuards_.RemoveTimer(ClickGuardKey(*hooked));
   if (!IsInSight(target_.button)) return Close();
 
   step_ = step;
@@ -76,7 +88,8 @@ void RedeemGuideDialog::ShowGuide(int step) {
   modalLayer()->touchable = false;
   contentPane().opaque = target_.isAnywhere;
   // Ahead of the button's own listeners: the screen that they open must find this guide closed.
-  target_.button->OnFirst(ui::Event::Click, this, [this] { ClickToNextGuide(); });
+  target_.button->OnFirst(ui::Event::Click, this,
+                          [this, button = target_.button] { ClickToNextGuide(*button); });
   TellWheel(step);
   RedeemEventTrack::ShowGuide(step);
 
@@ -88,6 +101,7 @@ void RedeemGuideDialog::ShowGuide(int step) {
 }
 
 void RedeemGuideDialog::OnUpdate() {
+  clickGuards_.Update(Time::Delta());
   if (step_ == 0) return;
   if (!IsInSight(target_.button)) return Close();
   overlay().PointAt(step_, target_);
@@ -102,8 +116,14 @@ void RedeemGuideDialog::EndStep() {
   overlay().Hide();
 }
 
-void RedeemGuideDialog::ClickToNextGuide() {
+void RedeemGuideDialog::ClickToNextGuide(const ui::Widget& clicked) {
+  const std::string guard = ClickGuardKey(clicked);
+  if (clickGuards_.HasTimer(guard)) return;
+  clickGuards_.SetTimer(
+      kClickGuardSeconds, [] {}, guard, 1);
+
   const int step = step_;
+  EndStep();
   RedeemEventTrack::ClickGuide(step);
   // Version 3 counts these two steps only when its first gift has been taken.
   if (!IsVersion3() || !IsOneOf(step, Step::gid1001, Step::gidV3_3003))
@@ -111,7 +131,7 @@ void RedeemGuideDialog::ClickToNextGuide() {
 
   const bool opensAScreen = IsOneOf(step, Step::gid1001, Step::gidV3_3002, Step::gid2005, Step::gidV3_3006);
   const bool isLast = IsOneOf(step, Step::gid2007, Step::gidV3_3008);
-  if (!opensAScreen && !isLast) return GotoNextGuide();
+  if (!opensAScreen && !isLast) return ShowGuide(Step::GetNextGuideId(step));
   Close();
   if (isLast) XRedeemHelper::configAdapter().CheckGameGuide();
 }

@@ -1,8 +1,18 @@
 #pragma once
 
 #include "framework/app/dialogs/dialog_manager.h"
+#include "framework/app/time/timer.h"
 #include "redeem/guide/guide_ids.h"
 #include "redeem/guide/guide_overlay.h"
+
+// One run of the guide, file by file. RedeemInitMgr (entry_button.h) checks every half second: it opens the
+// choice of games (selection/), then on page versions 1 and 2 the welcome gift (welcome_gift_dialog.h), and
+// then this dialog at step 1001 on the HUD's redeem button. That tap opens the redeem page, which opens the
+// guide again at the step that was reached (pages/redeem_page.cpp). On version 3 the page's daily box leads
+// to the daily gift (daily/daily_gift_dialog.cpp), whose claim button is the next step. The page's way back
+// leads to the HUD's wheel button, if the wheel is offered, and the wheel's dialog opens the guide at its own
+// back button (screens/wheel/); a tap anywhere ends it. guide_ids.h says which step follows which,
+// guide_target.h what each one lights and waits for, and guide_overlay.h draws it.
 
 namespace plummet {
 
@@ -36,12 +46,14 @@ class RedeemGuideDialog : public SDialogX<RedeemGuideDialog> {
 
   GuideOverlay& overlay() const { return static_cast<GuideOverlay&>(contentPane()); }
   void EndStep();
-  void ClickToNextGuide();
+  void ClickToNextGuide(const ui::Widget& clicked);
 
   int initGuideId = XRedeemGuideId::gid1001;
   int step_ = 0;
   GuideTarget target_;
   float secondsOutOfReach_ = 0;
+  // Holds back a second click on the same button for a moment.
+  STimer clickGuards_;
 };
 
 }  // namespace plummet

@@ -58,6 +58,46 @@ TEST_F(Actions, DriveOnlyTheirOwnAxesOfASceneObject) {
   }
 }
 
+TEST_F(Actions, TurnASceneObjectAlongAPathAsItsModeSays) {
+  const struct {
+    PathMode mode;
+    std::vector<Vec3> path;
+    Vec3 start, end;  // Euler angles
+  } cases[] = {
+      {PathMode::Ignore, {{4, 4, 4}}, {10, 20, 30}, {10, 20, 30}},
+      // Its z looks along the way, with nothing left of the roll.
+      {PathMode::Full3D, {{0, 4, 4}}, {10, 20, 30}, {315, 0, 0}},
+      {PathMode::Full3D, {{4, 0, 0}, {4, -4, 0}}, {10, 20, 30}, {90, 90, 0}},
+      // Turned about y alone, whatever the way does in y.
+      {PathMode::TopDown2D, {{4, 9, -4}}, {10, 20, 30}, {10, 135, 30}},
+      {PathMode::TopDown2D, {{4, 0, 0}, {4, 0, 4}}, {0, 200, 0}, {0, 0, 0}},
+      // Turned about z alone, to bring its x along the way.
+      {PathMode::Sidescroller2D, {{-4, 4, 7}}, {0, 0, 30}, {0, 0, 135}},
+      {PathMode::Sidescroller2D, {{0, 0, 4}}, {0, 0, 30}, {0, 0, 30}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(&test - cases);
+    SceneObject& object = SceneObject::Create("target");
+    object.SetEuler(test.start);
+    RunTween(object, Path(1, test.path, Ease::Linear, PathType::Linear, test.mode));
+    Run(1);
+    EXPECT_THAT(object.Position(), IsNear(test.path.back()));
+    EXPECT_NEAR(std::abs(glm::dot(object.Rotation(), FromEuler(test.end))), 1, 1e-5);
+  }
+}
+
+TEST_F(Actions, TurnAWidgetAlongAPathOnlyInItsPlane) {
+  const std::pair<PathMode, float> cases[] = {
+      {PathMode::Sidescroller2D, 45}, {PathMode::Full3D, 10}, {PathMode::TopDown2D, 10}};
+  for (const auto& [mode, rotation] : cases) {
+    ui::Text& widget = Widget();
+    widget.SetRotation(10);
+    RunTween(widget, Path(1, {{100, 100, 0}}, Ease::Linear, PathType::Linear, mode));
+    Run(1);
+    EXPECT_NEAR(widget.Rotation(), rotation, 1e-3) << static_cast<int>(mode);
+  }
+}
+
 TEST_F(Actions, TurnASceneObjectOverTheTopWhileAnotherAxisTurnsToo) {
   SceneObject& object = SceneObject::Create("target");
   object.SetLocalEuler({0, 0, 20});

@@ -54,10 +54,13 @@ TWAction BezierFromTo(float duration, Vec3 from, Vec3 to, float length1, float h
   });
 }
 
-TWAction Path(float duration, std::vector<Vec3> path, Ease ease, PathType type, int resolution) {
+TWAction Path(float duration, std::vector<Vec3> path, Ease ease, PathType type, PathMode mode,
+              int resolution) {
   return UnlessBody(duration, ease, [=](const Target& target, const TWAction& action) {
+    const PathMode turn = target.widget && mode != PathMode::Sidescroller2D ? PathMode::Ignore : mode;
     return action.Configure(TweenPath(target.owner, target.WorldPosition(), path, type,
-                                      std::max(resolution, 1), action.duration));
+                                      std::max(resolution, 1), action.duration, turn,
+                                      target.WorldRotation()));
   });
 }
 

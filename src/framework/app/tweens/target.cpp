@@ -1,6 +1,7 @@
 #include "framework/app/tweens/target.h"
 
 #include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace plummet::tw {
 namespace {
@@ -52,6 +53,15 @@ Moved Target::Position() const {
 
 Moved Target::WorldPosition() const {
   return widget ? Position() : Property(object, &SceneObject::Position, &SceneObject::SetPosition);
+}
+
+Turned Target::WorldRotation() const {
+  if (widget) {
+    return {[widget = widget] { return glm::angleAxis(glm::radians(widget->Rotation()), Vec3(0, 0, 1)); },
+            [widget = widget](Quat rotation) { widget->SetRotation(ToEuler(rotation).z); }};
+  }
+  return {[object = object] { return object->Rotation(); },
+          [object = object](Quat rotation) { object->SetRotation(rotation); }};
 }
 
 Moved Target::Scale() const {

@@ -21,6 +21,8 @@ class Target {
   Moved Position() const;
   // These are for widgets and scene objects only.
   Moved WorldPosition() const;
+  // A widget's one rotation turns about z.
+  Turned WorldRotation() const;
   Moved Scale() const;
   Moved Rotation(Axis axis) const;
   Moved Alpha() const;

@@ -79,9 +79,10 @@ TWAction BezierFromTo(float duration, float fromX, float fromY, float toX, float
                       float height1, float length2, float height2, int dir);
 TWAction BezierFromTo(float duration, Vec3 from, Vec3 to, float length1, float height1, float length2,
                       float height2, int dir);
-// A scene object follows it in world space.
+// A scene object follows it in world space. A widget lies in the XY plane, and so turns with Sidescroller2D
+// alone.
 TWAction Path(float duration, std::vector<Vec3> path, Ease ease = Ease::Linear,
-              PathType type = PathType::Linear, int resolution = 10);
+              PathType type = PathType::Linear, PathMode mode = PathMode::Ignore, int resolution = 10);
 
 // How a rolling number is written: 1234, 1.23k, 1,234 (twice), or as diamonds from ten-thousandths.
 enum class NumberMode { Plain, Kmbt, Thousands, ThousandDecimals, Award };
