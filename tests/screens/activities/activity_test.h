@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "game/game_manager.h"
 #include "play/play.h"
 
@@ -15,6 +17,9 @@ class ActivityTest : public Play {
   }
 
   static int64_t Diamonds() { return Wallet().at(RewardItemType::Diamond) / kAtomsPerUnit; }
+
+  // The window shapes that every screen is laid out for.
+  static constexpr std::array<Int2, 3> kWindows{Int2{540, 960}, Int2{540, 1170}, Int2{960, 720}};
 };
 
 }  // namespace plummet
