@@ -1,6 +1,7 @@
 #include "game/ball/ball.h"
 #include "game/game_manager.h"
 #include "platform/ui/stage.h"
+#include "screens/hud/main_view.h"
 #include "screens/hud/tips_view.h"
 #include "screens/quiet_play.h"
 
@@ -78,6 +79,17 @@ TEST_F(Hud, ATouchThatBeginsUnderADialogNeverReachesTheBall) {
   AwaitClosed("TipsView");
   Press({270, 800});
   EXPECT_TRUE(IsBallHeld());
+}
+
+TEST_F(Hud, TheAwardBannersBoxMaskStaysUntilTheMaskHasFaded) {
+  Launch();
+  MainView::Get().ShowAward();
+  Run(1.9);
+  EXPECT_FALSE(FindShown("_award"));
+  EXPECT_FLOAT_EQ(Shown("_boxmask").Alpha(), 0.6f);
+  Run(0.2);
+  EXPECT_FALSE(FindShown("_boxmask"));
+  EXPECT_EQ(MainView::Get().Child("_mask").Alpha(), 0);
 }
 
 TEST_F(Hud, PowerModeIsAnnouncedAndWarnsBeforeItEnds) {

@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kMaskAlpha = 0.6f;
 constexpr float kBannerSeconds = 1.5f;
+constexpr float kMaskFadeSeconds = 0.5f;
 constexpr int kPlayTipLevel = 2;
 constexpr float kPlayTipSeconds = 10;
 
@@ -54,7 +55,10 @@ void MainView::ShowAward() {
   banner.SetVisible(true);
   banner.GetTransition("come").Play();
   Dim(Child("_boxmask"));
-  FadeAway(Child("_boxmask"), 0.5f).SetDelay(kBannerSeconds);
+  // The banner's own transition hides it; the box mask goes once the dimming mask has faded.
+  ui::TweenFade(Child("_mask"), 0, kMaskFadeSeconds).SetDelay(kBannerSeconds).OnComplete(Bound(this, [this] {
+    Child("_boxmask").SetVisible(false);
+  }));
 }
 
 void MainView::HideView() {

@@ -117,6 +117,13 @@ TEST_F(RaceTest, TheOpponentCatchesUpAfterARestartButOnlyToTheEnd) {
   EXPECT_EQ(Diamonds(), 500);
 }
 
+TEST_F(RaceTest, TheHeadBarsClockIsClearOfTheBottom) {
+  LaunchWith(Running(620));
+  AwaitDialog("TimeLimitTotalView");
+  Run(1);
+  ExpectClearOfTheBottom("total/time");
+}
+
 TEST_F(RaceTest, TheLastTickGivesTheOpponentNothing) {
   TimeLimitData saved = Running(1);
   saved.aisecendtime = 1;

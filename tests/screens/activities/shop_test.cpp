@@ -72,5 +72,20 @@ TEST_F(ShopTest, ALockedSkinIsShownButCannotBeUsed) {
   EXPECT_EQ(TextAt("_select/count"), "150");
 }
 
+TEST_F(ShopTest, TheLockTipLeavesTheUnlockLevelInSight) {
+  LaunchAt(7);
+  OpenShop();
+  for (const Int2 window : kWindows) {
+    engine->Resize(window);
+    TapEntry(4);
+    Run(0.6);
+    const Rect tip = Shown("新通用提示/band").ScreenBox();
+    const Rect pill = Shown("ShopView/_select").ScreenBox();
+    EXPECT_TRUE(tip.End().y <= pill.position.y || pill.End().y <= tip.position.y)
+        << window.x << " x " << window.y;
+    Run(2);
+  }
+}
+
 }  // namespace
 }  // namespace plummet

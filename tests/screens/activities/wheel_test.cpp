@@ -149,6 +149,13 @@ TEST_F(WheelTest, EarnedSpinsLapseAtMidnightAndFreeOnesStay) {
   EXPECT_EQ(Wheel().GetTurnCount(), 5);
 }
 
+TEST_F(WheelTest, TheFootnoteIsClearOfTheBottom) {
+  LaunchAt(1);
+  Tap("MainView/_spin");
+  Run(1);
+  ExpectClearOfTheBottom("SpinActivityView/topaward");
+}
+
 TEST_F(WheelTest, TheCountsAndNoticesTellWhenThereIsAnotherSpin) {
   LaunchWith({.getspincount = 5, .isturncount = 5, .tasklevel = 1});
   SpinActivityView::OpenDialog().ShowCounts();
