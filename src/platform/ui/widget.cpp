@@ -115,9 +115,10 @@ void Widget::Follow(Widget& target, Relation relation) { target.followers_[this]
 
 void Widget::Answer(Relation relation, Vec2 change) {
   const auto has = [&](Relation part) { return (relation | part) == relation ? 1.0f : 0.0f; };
-  const Vec2 growth = change * Vec2(has(Relation::Width), has(Relation::Height));
-  Vec2 shift = change * (Vec2(has(Relation::Right), has(Relation::Bottom)) +
-                         Vec2(has(Relation::Center), has(Relation::Middle)) * 0.5f);
+  // With both the middle and the height, the near edge follows the middle and the far edge the far one.
+  const Vec2 halves = Vec2(has(Relation::Center), has(Relation::Middle)) * 0.5f;
+  const Vec2 growth = change * Vec2(has(Relation::Width), has(Relation::Height)) * (1.0f - halves);
+  Vec2 shift = change * (Vec2(has(Relation::Right), has(Relation::Bottom)) + halves);
   if (anchored_) shift += growth * pivot_;
   drift_ = {drift_.position + shift, drift_.size + growth};
   position_ += shift;

@@ -15,7 +15,8 @@ namespace plummet::ui {
 class Panel;
 struct Brush;
 
-// How a widget answers a change in another's size: by moving with its centre or far edge, or by growing.
+// How a widget answers a change in another's size: by moving with its centre or far edge, or by growing. The
+// centre and the width together, or the middle and the height, keep it between the centre and the far edge.
 enum class Relation {
   None = 0,
   Center = 1,

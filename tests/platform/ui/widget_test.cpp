@@ -13,7 +13,8 @@ using Widgets = UiTest;
 TEST_F(Widgets, TheRootFitsAnyWindowAndPinnedChildrenFollow) {
   Panel& screen = Show(R"({"size": [1080, 1920], "children": [
       {"name": "corner", "rect": [980, 1820, 100, 100], "pin": "right bottom"},
-      {"name": "band", "rect": [540, 960, 1080, 100], "pivot": [0.5, 0.5], "anchor": true, "pin": "width middle"}]})");
+      {"name": "band", "rect": [540, 960, 1080, 100], "pivot": [0.5, 0.5], "anchor": true, "pin": "width middle"},
+      {"name": "quarter", "rect": [540, 960, 540, 960], "pin": "center width middle height"}]})");
   screen.Follow(Stage::Root(), Relation::Size);
   const std::pair<Int2, Vec2> cases[] = {
       {{540, 1170}, {1080, 2340}}, {{960, 720}, {2560, 1920}}, {{540, 960}, {1080, 1920}}};
@@ -23,6 +24,7 @@ TEST_F(Widgets, TheRootFitsAnyWindowAndPinnedChildrenFollow) {
     EXPECT_EQ(Stage::Root().Size(), root);
     EXPECT_EQ(screen.Get("corner").ScreenBox().End(), Vec2(window));
     EXPECT_EQ(screen.Get("band").Box(), (Rect{{0, root.y / 2 - 50}, {root.x, 100}}));
+    EXPECT_EQ(screen.Get("quarter").Box(), (Rect{root / 2.0f, root / 2.0f}));
   }
 }
 
