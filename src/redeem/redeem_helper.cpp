@@ -11,6 +11,7 @@
 #include "redeem/pages/page_v3.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/tracking.h"
+#include "services/config/core_data_presenter.h"
 
 namespace plummet {
 namespace {
@@ -71,7 +72,12 @@ void XRedeemHelper::Preload() {
   SkinChipDialog::Preload();
 }
 
+bool XRedeemHelper::isRedeemOffered() {
+  return CoreDataPresenter::GameAbData().openMoney() && XRedeemPresenter::Instance().HasGameConfig();
+}
+
 void XRedeemHelper::OpenRedeemDialog() {
+  if (!XRedeemPresenter::Instance().HasGameConfig()) return;
   OpenPlayersVersion<XRedeemDialog, XRedeemDialogV2, XRedeemDialogV3>();
   RedeemEventTrack::ShowRedeem();
 }

@@ -31,6 +31,9 @@ class XRedeemHelper {
   void Init(ui::Widget& redeemBtn, ui::Widget& redeemEndNode, ui::Widget& skinBtn, ui::Widget& skinEndNode);
   void Init(ui::Widget& redeemBtn, ui::Widget& skinBtn) { Init(redeemBtn, redeemBtn, skinBtn, skinBtn); }
 
+  // Earning is on and the configuration offers games.
+  static bool isRedeemOffered();
+  // Not without the configuration's games.
   static void OpenRedeemDialog();
   static void OpenSkinDialog();
 

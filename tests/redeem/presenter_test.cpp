@@ -1,3 +1,4 @@
+#include "framework/app/dialogs/dialog_manager.h"
 #include "framework/app/saves/stored_text.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
@@ -85,6 +86,61 @@ TEST_F(RedeemRules, WithoutAReadableConfigurationNoGamesAreOnOffer) {
   EXPECT_THAT(Redeem().AllRedeemGameTypes(), IsEmpty());
   EXPECT_THAT(Redeem().GetSelectableGames(), IsEmpty());
   EXPECT_THAT(TakeErrors(), Each(HasSubstr("redeems")));
+}
+
+// Every player, new or not, plays on with the redeem area closed, and the skin chips keep to their section.
+TEST_F(RedeemRules, WithoutTheGamesOfItsSectionTheAreaIsClosedAndTheGamePlaysOn) {
+  const Json shipped = Json::parse(Resources::Read("jsonmeta/game_core_config.json"));
+  const struct {
+    const char* spoilt;
+    std::function<void(Json&)> spoil;
+    bool hasChips;
+  } sections[] = {
+      {"no section", [](Json& config) { config.erase("redeems"); }, true},
+      {"a list", [](Json& config) { config["redeems"] = Json::array(); }, false},
+      {"an empty section", [](Json& config) { config["redeems"] = Json::object(); }, true},
+      {"games in a list", [](Json& config) { config["redeems"]["gameList"] = Json::array(); }, false},
+      {"unreadable chips", [](Json& config) { config["skinChip"] = "x"; }, false},
+  };
+  const struct {
+    const char* who;
+    std::optional<XRedeemData> record;
+  } players[] = {
+      {"a newcomer", std::nullopt},
+      {"past the guide", XRedeemData{.version = 3, .guideId = 4000, .isReceiveGuideVal = true}},
+      {"on version 1",
+       XRedeemData{
+           .version = 1, .guideId = 4000, .isReceiveGuideVal = true, .selectGameList = {None, RB, None}}},
+  };
+  for (const auto& [spoilt, spoil, hasChips] : sections) {
+    Json config = shipped;
+    spoil(config);
+    WriteAsset("jsonmeta/game_core_config.json", config.dump());
+    for (const auto& [who, record] : players) {
+      SCOPED_TRACE(fmt::format("{}, {}", spoilt, who));
+      newcomer = !record;
+      if (record) Store(*record);
+      Launch();
+      Run(2);
+      EXPECT_FALSE(SDialogManager::hasAnyDialog()) << "no choice of games, and no guide";
+      EXPECT_TRUE(FindShown("MainView/_gold"));
+      EXPECT_FALSE(FindShown("MainView/_rdeem"));
+      EXPECT_EQ(bool(FindShown("MainView/_skins")), hasChips && XRedeemHelper::PageVersion() == 3);
+      EXPECT_THAT(Redeem().AllRedeemGameTypes(), IsEmpty());
+      Tap("MainView/_gold");
+      Run(1);
+      EXPECT_FALSE(SDialogManager::hasAnyDialog()) << "the counters lead nowhere";
+      std::ignore = TakeErrors();
+      Run(5);
+      EXPECT_THAT(TakeErrors(), IsEmpty()) << "nothing is read in the meantime";
+
+      PlayOnTo(2);
+      QuitAndRestart();
+      EXPECT_EQ(Level(), 2);
+      std::ignore = TakeErrors();
+      Uninstall();
+    }
+  }
 }
 
 TEST_F(RedeemRules, ARefusedRedeemSpendsNothing) {

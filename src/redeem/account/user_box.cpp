@@ -27,6 +27,8 @@ void UserInfoEditBox::Init() {
   inputText().On(ui::Event::FocusOut, this, [this] { OnInputFocusOut(); });
   LanguageMgr::Instance().listener.OnLanguageChange(this, [this] { UpdateUi(); });
 
+  // The skin page shows this box even while the redeem area is closed, and then there is nothing to choose.
+  Get("btnReselectGame").SetVisible(Redeem().HasGameConfig());
   RaceSwitch* race = Port<RaceSwitch>::Find();
   const bool hasAvatar = race && race->IsPK();
   Get("headbtn").SetVisible(hasAvatar);
@@ -38,7 +40,8 @@ void UserInfoEditBox::Init() {
 void UserInfoEditBox::UpdateUi() {
   mainGame = Redeem().firstSelectGame();
   RedeemInitMgr::ShowFramedGameIcon(Get<ui::Panel>("gameTypeIcon"), mainGame);
-  if (IsPartnerGame(mainGame))
+  // Games are named by the configuration.
+  if (IsPartnerGame(mainGame) && Redeem().HasGameConfig())
     LanguageMgr::SetText(Get("gameName"), Redeem().GetGameShowEntry(mainGame).gameName);
 
   // As a variable, the name is shown letter for letter and never taken for a language key.

@@ -54,7 +54,9 @@ int64_t Chips::minSkinChipProgress() const {
 }
 
 bool Chips::isSkinChipOffered() const {
-  return CoreDataPresenter::GameAbData().openMoney() && XRedeemAbUtil::instance().skinChipConfig();
+  // Chips are collected for the games on offer, and a closed redeem area may offer none.
+  return CoreDataPresenter::GameAbData().openMoney() && XRedeemAbUtil::instance().skinChipConfig() &&
+         !AllGameTypes().empty();
 }
 
 bool Chips::isSkinChipOff() const { return !isSkinChipOffered() || minSkinChipProgress() >= offRatio(); }

@@ -22,10 +22,10 @@ constexpr float kGuideCheckSeconds = 0.5f;
 
 XRedeemPresenter& Redeem() { return XRedeemPresenter::Instance(); }
 
-bool IsOffered() { return CoreDataPresenter::GameAbData().openMoney(); }
+bool IsEarning() { return CoreDataPresenter::GameAbData().openMoney(); }
 
 void Enter() {
-  if (!IsOffered()) return;
+  if (!XRedeemHelper::isRedeemOffered()) return;
   RedeemEventTrack::ClickRedeemIcon();
   XRedeemHelper::configAdapter().Track_ClickRedeem();
   XRedeemHelper::OpenRedeemDialog();
@@ -35,8 +35,8 @@ void Enter() {
 
 void UpdateButton() {
   if (const auto button = RedeemInitMgr::BtnRedeem()) {
-    button->SetVisible(IsOffered());
-    button->touchable = IsOffered();
+    button->SetVisible(XRedeemHelper::isRedeemOffered());
+    button->touchable = XRedeemHelper::isRedeemOffered();
   }
 }
 
@@ -56,6 +56,8 @@ void RedeemInitMgr::InitRedeem(ui::Widget& btn, ui::Widget& endNode) {
 
   CoreDataPresenter::Instance().listener.OnAbUpdate(self, [] {
     UpdateButton();
+    // An update may bring another configuration, which the guide may have been waiting for.
+    InitGuideTimer();
     CheckXRedeemGuide();
   });
   Redeem().listener.OnChooseGameChanges(self, UpdateButton);
@@ -84,7 +86,13 @@ bool RedeemInitMgr::isFinishAllGuide() {
 void RedeemInitMgr::CheckXRedeemGuide() {
   if (!XRedeemHelper::configAdapter().AllowShowXRedeemGuide())
     return Util::Trace("CheckXRedeemGuide 游戏中，禁止游戏币指引");
-  if (!IsOffered() || SDialogManager::hasAnyDialog()) return;
+  if (!IsEarning()) return;
+  // Without the configuration's games there is nowhere to lead, and nothing changes before an A/B update.
+  if (!Redeem().HasGameConfig()) {
+    LogWarning("The redeem area stays closed: its configuration offers no games");
+    return SPlayer::timer().RemoveTimer(kGuideTimer);
+  }
+  if (SDialogManager::hasAnyDialog()) return;
   if (isFinishAllGuide()) {
     Util::Trace("CheckXRedeemGuide 已完成全部指引  -----------Remove Timer-----------");
     return SPlayer::timer().RemoveTimer(kGuideTimer);

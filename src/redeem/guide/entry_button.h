@@ -16,7 +16,8 @@ class RedeemInitMgr : public Tracked {
   static Handle<ui::Widget> BtnRedeem() { return Single<RedeemInitMgr>().button_; }
   static Handle<ui::Widget> EndNode() { return Single<RedeemInitMgr>().endNode_; }
 
-  // Does nothing during a level or over a dialog; the timer asks again.
+  // Does nothing during a level or over a dialog; the timer asks again. Without the configuration's games it
+  // stops the timer until an A/B update.
   static void CheckXRedeemGuide();
   static void InitGuideTimer();
   static bool isFinishRedeemGuide();

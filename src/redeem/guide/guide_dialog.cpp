@@ -67,6 +67,8 @@ void RedeemGuideDialog::DoHideAnimation() {
 
 void RedeemGuideDialog::OnEnter() {
   overlay().Hide();
+  // The wheel's screens ask for it too, and a closed area has nothing to lead to.
+  if (!XRedeemHelper::isRedeemOffered()) return Close();
   const bool isScreenOpening = IsOneOf(initGuideId, Step::gid2001, Step::gid2002, Step::gidV3_3002,
                                        Step::gidV3_3003, Step::gidV3_3004);
   if (!isScreenOpening) return ShowGuide(initGuideId);

@@ -8,11 +8,14 @@
 // One run of the guide, file by file. RedeemInitMgr (entry_button.h) checks every half second: it opens the
 // choice of games (selection/), then on page versions 1 and 2 the welcome gift (welcome_gift_dialog.h), and
 // then this dialog at step 1001 on the HUD's redeem button. That tap opens the redeem page, which opens the
-// guide again at the step that was reached (pages/redeem_page.cpp). On version 3 the page's daily box leads
-// to the daily gift (daily/daily_gift_dialog.cpp), whose claim button is the next step. The page's way back
-// leads to the HUD's wheel button, if the wheel is offered, and the wheel's dialog opens the guide at its own
-// back button (screens/wheel/); a tap anywhere ends it. guide_ids.h says which step follows which,
-// guide_target.h what each one lights and waits for, and guide_overlay.h draws it.
+// guide again at the step that was reached (pages/redeem_page.cpp; version 3 chooses its step in
+// pages/page_v3.cpp). On version 3 the page's daily box leads to the daily gift
+// (daily/daily_gift_dialog.cpp), whose claim button is the next step; with the wheel open, the page hides the
+// daily box and the guide starts at 3004, its first item. The page's way back leads to the HUD's wheel
+// button, if the wheel is offered, and the wheel's dialog opens the guide at its own back button
+// (screens/wheel/); a tap anywhere ends it. guide_ids.h says which step follows which, guide_target.h what
+// each one lights and waits for, and guide_overlay.h draws it. Without the configuration's games the area is
+// closed, and no step opens.
 
 namespace plummet {
 

@@ -10,8 +10,6 @@ namespace {
 using Game = RedeemGameType;
 using Games = XRedeemPresenter::Games;
 
-constexpr size_t kFewestGames = 3;
-
 bool Holds(const Games& games, Game game) { return std::ranges::count(games, game) > 0; }
 
 // The partner games of a list such as "2,3,6", each once.
@@ -32,19 +30,14 @@ Games ParseGames(const std::string& list) {
 }  // namespace
 
 Games XRedeemPresenter::AllRedeemGameTypes() {
-  Games games;
-  try {
-    games = ParseGames(XRedeemAbUtil::chooseGameAbStr());
-    if (games.size() < kFewestGames) {
-      games =
-          xRedeemVersion() == 3 ? ParseGames(XRedeemAbUtil::defaultChooseStrV3) : AllRedeemGameTypesConfig();
-      Util::LogDebug(logTag(), "Too few games on offer, using", Util::ListToStr(games));
-    }
-  } catch (const std::exception& failure) {
-    // Without a readable configuration there is nothing to offer; the section's absence is logged as an
-    // error where it is read.
-    LogWarning(ToLogMessage("No games on offer:", failure.what()));
-    games.clear();
+  // Without the configuration's games there are none to show, whatever the A/B list says. What is wrong
+  // with the configuration is logged where it is read.
+  if (!HasGameConfig()) return {};
+  Games games = ParseGames(XRedeemAbUtil::chooseGameAbStr());
+  if (games.size() < kFewestGames) {
+    games =
+        xRedeemVersion() == 3 ? ParseGames(XRedeemAbUtil::defaultChooseStrV3) : AllRedeemGameTypesConfig();
+    Util::LogDebug(logTag(), "Too few games on offer, using", Util::ListToStr(games));
   }
   if (Util::IsIOS()) std::erase(games, Game::BS);
   return games;
@@ -72,7 +65,7 @@ Games XRedeemPresenter::GetGameList() {
     case 2:
       return AllRedeemGameTypes();
     default:
-      return FilledSlots();
+      return HasGameConfig() ? FilledSlots() : Games{};
   }
 }
 

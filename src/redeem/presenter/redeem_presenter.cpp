@@ -78,6 +78,11 @@ const RedeemConfig& XRedeemPresenter::redeemConfig() const {
   return *config;
 }
 
+bool XRedeemPresenter::HasGameConfig() const {
+  const RedeemConfig* config = XRedeemAbUtil::instance().redeemConfig();
+  return config && config->gameList.size() >= kFewestGames;
+}
+
 void XRedeemPresenter::SetUserName(Game game, const std::string& name) {
   if (name.empty()) return;
   Change().userInfos[static_cast<int>(game)].userName = name;

@@ -53,6 +53,7 @@ class XRedeemPresenter : public Presenter<XRedeemPresenter> {
   };
 
   static constexpr std::array supportVersions = {1, 2, 3};
+  static constexpr size_t kFewestGames = 3;
 
   void OnInit() override;
   void Update(float dt) override;
@@ -76,6 +77,9 @@ class XRedeemPresenter : public Presenter<XRedeemPresenter> {
 
   // The configuration. These throw when it has no section for the redeem area.
   const RedeemConfig& redeemConfig() const;
+  // Its section is there and offers the three games that a page of version 1 shows. Without them the area
+  // stays closed, and a page of version 1 or 2 has no games.
+  bool HasGameConfig() const;
   const auto& redeemMeta() const { return redeemConfig().redeemList; }
   const auto& configGameList() const { return redeemConfig().gameList; }
 

@@ -81,7 +81,7 @@ void MainView::StartView() {
   _TopSliderTools->Visible(true);
   SetVisible({"_gold", "_dimond", "_card", "_setbtn", "_shop", "_start", "_goal", "_goalcount"}, true);
   SetVisible({"_spin"}, SpinActivityPrecenter::Instance().IsOpenSpin());
-  SetVisible({"_rdeem"}, KelvoSdk::AB());
+  SetVisible({"_rdeem"}, XRedeemHelper::isRedeemOffered());
   SetVisible({"_skins"}, XRedeemHelper::isSkinChipOffered());
   Child("_mask").SetVisible(false);
   CheckShowPlayTips();

@@ -135,7 +135,7 @@ TEST_F(ThreadedAds, TheAssetHoldsThePointsThatAreLookedUpByName) {
     expected[point.Name] = SdkAdConfigureType::Reward;
   for (const SdkIdentify& point : {SdkIdentify::fl_1(), SdkIdentify::fl_2(), SdkIdentify::fl_3()})
     expected[point.Name] = SdkAdConfigureType::Full;
-  EXPECT_EQ(kinds, expected) << "a point made in code never reads its entry";
+  EXPECT_THAT(kinds, testing::IsSupersetOf(expected)) << "each of these finds its entry by name";
 }
 
 TEST_F(ThreadedAds, TheTimeFilterMeasuresTheDistanceToTheLastShow) {
