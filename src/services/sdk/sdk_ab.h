@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/core/handle.h"
+#include "services/sdk/bridge/callbacks.h"
 
 namespace plummet {
 
@@ -23,7 +23,7 @@ class SdkAb : public Tracked {
   static T GetFunAb(Text serverName, Text key, T defaultValue);
 
   // Called on the main thread when the server has new content. An owner has one listener per server.
-  static void AddAbListener(Text serverName, Owner owner, std::function<void(bool isCache)> action);
+  static void AddAbListener(Text serverName, Owner owner, AbAction action);
   static void RemoveAbListener(Text serverName, Owner owner);
 
  private:

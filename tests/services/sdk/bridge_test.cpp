@@ -1,8 +1,11 @@
+#include <functional>
 #include <latch>
 #include <thread>
 
 #include "framework/app/util/util.h"
+#include "services/sdk/ads/ad_points.h"
 #include "services/sdk/ads/ad_positions.h"
+#include "services/sdk/ads/ad_presenter.h"
 #include "services/sdk/bridge/bridge_manager.h"
 #include "services/sdk/main_thread_queue.h"
 #include "services/sdk/sdk.h"
@@ -108,30 +111,115 @@ TEST_F(ThreadedBridge, TimeListenersWaitForNetworkTime) {
   EXPECT_TRUE(RunUntil(SPlayer::isTimeOk));
 }
 
-std::string& Heard() {
-  static std::string heard;
+// What every action below hears, counted.
+int& Heard() {
+  static int heard = 0;
   return heard;
 }
-void HearF(AdType) { Heard() += "f"; }
-void HearG(AdType) { Heard() += "g"; }
+void HearF(AdType) { ++Heard(); }
+void HearG(AdType) { ++Heard(); }
+bool AskF(AdType) { return ++Heard() > 0; }
+bool AskG(AdType) { return ++Heard() > 0; }
 
-TEST_F(ThreadedBridge, AnOwnerListensWithEachOfItsMethodsOnce) {
+struct Screen : Tracked {
+  void A(AdType) { ++Heard(); }
+  void B(AdType) { ++Heard(); }
+};
+
+void Listen(Screen& owner, AdAction action) {
+  Mgr::Instance().AddAdListener(PositionReward, owner, std::move(action));
+}
+void ListenToTheRevive(Screen& owner, MethodAction<void()> action) {
+  EXPECT_TRUE(AdSdkPresenter::Instance().OnVideoOver(SdkIdentify::ji_2(), owner, std::move(action)));
+}
+
+TEST_F(ThreadedBridge, AnOwnerListensOnceWithTheSameCodeOnTheSameTarget) {
   Boot();
-  Heard().clear();
-  Tracked screen, other;
-  Mgr& bridge = Mgr::Instance();
-  for (int twice = 0; twice < 2; ++twice) {
-    bridge.AddAdListener(PositionFull, screen, [](AdType) { Heard() += "a"; });
-    bridge.AddAdListener(PositionFull, screen, [](AdType) { Heard() += "b"; });
-    bridge.AddAdListener(PositionFull, screen, HearF);
-    bridge.AddAdListener(PositionFull, screen, HearG);
-    bridge.AddAdListener(PositionFull, other, HearF);
+  struct Case {
+    const char* name;
+    void (*listen)(Screen& owner, Screen& other);
+    int heard;
+  };
+  const Case cases[] = {
+      {"one closure twice",
+       [](Screen& owner, Screen&) {
+         for (int twice = 0; twice < 2; ++twice) Listen(owner, [&owner](AdType type) { owner.A(type); });
+       },
+       1},
+      {"two lambda expressions",
+       [](Screen& owner, Screen&) {
+         for (int twice = 0; twice < 2; ++twice) {
+           Listen(owner, [&owner](AdType type) { owner.A(type); });
+           Listen(owner, [&owner](AdType type) { owner.B(type); });
+         }
+       },
+       2},
+      {"one lambda expression on two targets",
+       [](Screen& owner, Screen& other) {
+         for (Screen* target : {&owner, &other}) Listen(owner, [target](AdType type) { target->A(type); });
+       },
+       2},
+      {"a plain function twice",
+       [](Screen& owner, Screen&) {
+         for (int twice = 0; twice < 2; ++twice) Listen(owner, HearF);
+       },
+       1},
+      {"two plain functions",
+       [](Screen& owner, Screen&) {
+         for (int twice = 0; twice < 2; ++twice) {
+           Listen(owner, HearF);
+           Listen(owner, HearG);
+         }
+       },
+       2},
+      {"two plain functions of another signature",
+       [](Screen& owner, Screen&) {
+         for (int twice = 0; twice < 2; ++twice) {
+           Listen(owner, AskF);
+           Listen(owner, AskG);
+         }
+       },
+       2},
+      {"two member functions bound",
+       [](Screen& owner, Screen&) {
+         Listen(owner, std::bind_front(&Screen::A, &owner));
+         Listen(owner, std::bind_front(&Screen::B, &owner));
+       },
+       2},
+      {"the revive offer asking twice",
+       [](Screen& owner, Screen&) {
+         for (int twice = 0; twice < 2; ++twice) ListenToTheRevive(owner, [&owner] { owner.A({}); });
+       },
+       1},
+      {"the revive offer with two targets",
+       [](Screen& owner, Screen& other) {
+         for (Screen* target : {&owner, &other}) ListenToTheRevive(owner, [target] { target->A({}); });
+       },
+       2},
+      {"another owner with the same method",
+       [](Screen& owner, Screen& other) {
+         for (int twice = 0; twice < 2; ++twice) {
+           Listen(owner, HearF);
+           Listen(other, HearF);
+         }
+       },
+       2},
+      {"an owner removed with all its actions",
+       [](Screen& owner, Screen& other) {
+         Listen(owner, HearF);
+         Listen(owner, HearG);
+         Listen(other, HearF);
+         Mgr::Instance().RemoveAdListener(PositionReward, owner);
+       },
+       1},
+  };
+  for (const auto& [name, listen, heard] : cases) {
+    Screen owner, other;
+    Heard() = 0;
+    listen(owner, other);
+    Mgr::Instance().PostAdListener(PositionReward, AdType::AdClose);
+    EXPECT_EQ(Heard(), heard) << name;
   }
-  bridge.PostAdListener(PositionFull, AdType::AdShow);
-  EXPECT_EQ(Heard(), "abfgf");
-  bridge.RemoveAdListener(PositionFull, screen);
-  bridge.PostAdListener(PositionFull, AdType::AdShow);
-  EXPECT_EQ(Heard(), "abfgff");
 }
 
 TEST_F(ThreadedLoom, RunsActionsWhenDueAndSurvivesAFailure) {

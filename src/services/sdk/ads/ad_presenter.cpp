@@ -118,12 +118,15 @@ void AdSdkPresenter::OnAdReward(Point adkey, const SdkAction& rewardAction) {
   listener.videoADItems.EmitEvent(EventType::OnVideoAdReward, adkey);
 }
 
-bool AdSdkPresenter::OnVideoOver(Point adkey, Owner owner, SdkAction action) {
+bool AdSdkPresenter::OnVideoOver(Point adkey, Owner owner, MethodAction<void()> action) {
   auto* video = dynamic_cast<RewardAd*>(placements_.Resolve(adkey));
   if (!video) return false;
-  Mgr::Instance().AddAdListener(video->PositionId, owner, [action = std::move(action)](AdType type) {
-    if (type == AdType::AdClose || type == AdType::AdFail) action();
-  });
+  // Keyed by the caller's action, so that a screen that asks again on each opening listens once.
+  const MethodKey inner = action.key();
+  Mgr::Instance().AddAdListener(video->PositionId, owner,
+                                AdAction::Around(inner, [action = std::move(action)](AdType type) {
+                                  if (type == AdType::AdClose || type == AdType::AdFail) action();
+                                }));
   return true;
 }
 

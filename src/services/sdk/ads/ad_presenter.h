@@ -78,8 +78,8 @@ class AdSdkPresenter : public Presenter<AdSdkPresenter> {
                        const AdEvent& adEvent = {});
 
   // From now on tells the owner whenever a video of the point's position closes or fails, rewarded or not.
-  // False for a point that has no videos.
-  bool OnVideoOver(Point adkey, Owner owner, SdkAction action);
+  // Asking again with the same action changes nothing. False for a point that has no videos.
+  bool OnVideoOver(Point adkey, Owner owner, MethodAction<void()> action);
   // Loads for the first position of that kind.
   template <class Kind>
   void PreloadAd() {

@@ -88,7 +88,7 @@ JavaRef NtpAndroidCallbackImp(SdkAction action) {
   return proxy;
 }
 
-JavaRef ShareAndroidCallbackImpl(ShareAction action) {
+JavaRef ShareAndroidCallbackImpl(ShareCallback action) {
   // Each event carries the values of the earlier ones too. They are only touched on the main thread.
   const auto last = std::make_shared<ShareEvent>(
       ShareEvent{.rewardType = 0, .rewardVal = 0, .animType = 0, .shareSwitchOpen = false});

@@ -55,6 +55,6 @@ class AdAndroidCallbackImp : public Tracked {
 
 JavaRef AbAndroidCallbackImp(const std::string& abName);
 JavaRef NtpAndroidCallbackImp(SdkAction action);
-JavaRef ShareAndroidCallbackImpl(ShareAction action);
+JavaRef ShareAndroidCallbackImpl(ShareCallback action);
 
 }  // namespace plummet

@@ -70,7 +70,7 @@ void AndroidProxy::AddNtpListener(SdkAction action) {
   Call("AddNtpListener", NtpAndroidCallbackImp(std::move(action)));
 }
 
-void AndroidProxy::SetFissionListener(ShareAction action) {
+void AndroidProxy::SetFissionListener(ShareCallback action) {
   if (AndroidClass::Instance().getIShareClass().empty()) return;
   try {
     SetObject("SetFissionListener", ShareAndroidCallbackImpl(std::move(action)));

@@ -41,7 +41,7 @@ class AndroidProxy final : public IBridge {
   int64_t GetLong(Text key) override { return Call<int64_t>("getLong", key); }
   void SetKeyVal(Text key, Text val) override { Call("SetKeyVal", key, val); }
   void SetObject(Text key, JavaValue object) override { Call("SetObject", key, std::move(object)); }
-  void SetFissionListener(ShareAction action) override;
+  void SetFissionListener(ShareCallback action) override;
 
  private:
   template <class Result = void, class... Args>

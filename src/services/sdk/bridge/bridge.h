@@ -48,7 +48,7 @@ class IBridge {
   virtual int64_t GetLong(Text key) = 0;
   virtual void SetKeyVal(Text key, Text val) = 0;
   virtual void SetObject(Text key, JavaValue object) = 0;
-  virtual void SetFissionListener(ShareAction action) = 0;
+  virtual void SetFissionListener(ShareCallback action) = 0;
 
   // For a bridge to the iPhone's native layer, of which there is none.
   virtual void IOS_SetIsHideIdfaReward(std::function<bool()>) {}

@@ -128,7 +128,7 @@ void Mgr::PostAllAbListener(bool isCache) {
   for (const auto& [name, listeners] : _abCallbacks) listeners.Post(isCache);
 }
 
-void Mgr::AddNtpListener(Owner owner, SdkAction action) {
+void Mgr::AddNtpListener(Owner owner, NtpAction action) {
   SdkLog::Log("--AddNtpListener:");
   if (HadInitNtpTime()) return action();
   const bool isFirst = !_ntpCallbacks;

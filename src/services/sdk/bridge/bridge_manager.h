@@ -77,7 +77,7 @@ class Mgr {
 
   bool HadInitNtpTime() { return getBridge().Is("InitNtpTime"); }
   // Runs the action at once when network time is known already.
-  void AddNtpListener(Owner owner, SdkAction action);
+  void AddNtpListener(Owner owner, NtpAction action);
   void RemoveNtpListener(Owner owner);
   void OnNtpCallback();
 
@@ -101,7 +101,7 @@ class Mgr {
   std::unique_ptr<IBridge> _bridge;
   std::map<int, ListenerSet<AdAction>> _adCallbacks;
   std::map<std::string, ListenerSet<AbAction>> _abCallbacks;
-  std::optional<ListenerSet<SdkAction>> _ntpCallbacks;
+  std::optional<ListenerSet<NtpAction>> _ntpCallbacks;
 };
 
 }  // namespace plummet

@@ -7,6 +7,7 @@
 
 #include "platform/core/handle.h"
 #include "platform/core/log.h"
+#include "services/sdk/bridge/method_action.h"
 
 namespace plummet {
 
@@ -27,19 +28,24 @@ struct ShareEvent {
 };
 
 using SdkAction = std::function<void()>;
-using AdAction = std::function<void(AdType)>;
-using AbAction = std::function<void(bool isCache)>;
-using ShareAction = std::function<void(const ShareEvent&)>;
+// The native layer keeps one share listener; the game's many are ShareActions.
+using ShareCallback = std::function<void(const ShareEvent&)>;
+
+using NtpAction = MethodAction<void()>;
+using AdAction = MethodAction<void(AdType)>;
+using AbAction = MethodAction<void(bool isCache)>;
+using ShareAction = MethodAction<void(const ShareEvent&)>;
 
 // Listeners to the native layer: owners, each with one or more actions. An action that its owner has added
-// already, with the same method, is not added again. A delivery goes to those who listened when it began.
+// already, running the same code on the same target, is not added again; see MethodKey for what counts as
+// the same. A delivery goes to those who listened when it began.
 template <class Action>
 class ListenerSet {
  public:
-  // False when the owner listens with that method already.
+  // False when the owner listens with that action already.
   bool Add(Owner owner, Action action) {
     if (std::ranges::any_of(listeners_, [&](const Listener& listener) {
-          return listener.first == owner && IsSameMethod(listener.second, action);
+          return listener.first == owner && listener.second.key() == action.key();
         }))
       return false;
     std::erase_if(listeners_, [](const Listener& listener) { return !listener.first.IsAlive(); });
@@ -63,22 +69,6 @@ class ListenerSet {
 
  private:
   using Listener = std::pair<Owner, Action>;
-
-  template <class>
-  struct PlainFunction;
-  template <class Result, class... Args>
-  struct PlainFunction<std::function<Result(Args...)>> {
-    using type = Result (*)(Args...);
-  };
-
-  // Each lambda has a type of its own, which stands for its method; plain functions share theirs, and differ
-  // by address.
-  static bool IsSameMethod(const Action& one, const Action& other) {
-    using Function = typename PlainFunction<Action>::type;
-    if (one.target_type() != other.target_type()) return false;
-    const Function* function = one.template target<Function>();
-    return !function || *function == *other.template target<Function>();
-  }
 
   std::vector<Listener> listeners_;
 };

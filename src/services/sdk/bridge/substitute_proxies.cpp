@@ -70,7 +70,7 @@ void SubstituteProxy::SetKeyVal(Text key, Text val) {
   if (key == "PrintLog") Log(val);
 }
 
-void SubstituteProxy::SetFissionListener(ShareAction action) {
+void SubstituteProxy::SetFissionListener(ShareCallback action) {
   if (action) action({.shareType = ShareType::StateChage, .withdrawBalance = kSampleBalance});
 }
 
@@ -103,7 +103,7 @@ void DefaultProxy::Jump(Text key, Text) {
                 .withdrawBalance = kSampleBalance});
 }
 
-void DefaultProxy::SetFissionListener(ShareAction action) {
+void DefaultProxy::SetFissionListener(ShareCallback action) {
   shareAction_ = action;
   SubstituteProxy::SetFissionListener(std::move(action));
 }

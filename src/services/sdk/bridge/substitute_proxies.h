@@ -33,7 +33,7 @@ class SubstituteProxy : public IBridge {
   int64_t GetLong(Text key) override;
   void SetKeyVal(Text key, Text val) override;
   void SetObject(Text, JavaValue) override {}
-  void SetFissionListener(ShareAction action) override;
+  void SetFissionListener(ShareCallback action) override;
 
  private:
   virtual bool ShowsFullAds() const = 0;
@@ -68,13 +68,13 @@ class DefaultProxy final : public SubstituteProxy {
   const char* TypeName() const override { return "DefaultProxy"; }
   std::string GetString(Text key, Text str) override;
   void Jump(Text key, Text url) override;
-  void SetFissionListener(ShareAction action) override;
+  void SetFissionListener(ShareCallback action) override;
 
  private:
   bool ShowsFullAds() const override { return true; }
   std::string AbContent() const override { return GetTestJson(); }
 
-  ShareAction shareAction_;
+  ShareCallback shareAction_;
 };
 
 }  // namespace plummet
