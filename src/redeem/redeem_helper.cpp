@@ -64,6 +64,12 @@ void XRedeemHelper::Init(ui::Widget& redeemBtn, ui::Widget& redeemEndNode, ui::W
   SkinChipInitMgr::InitSkinChip(skinBtn, skinEndNode);
 }
 
+void XRedeemHelper::Shut() {
+  isShut_ = true;
+  RedeemInitMgr::Shut();
+  SkinChipInitMgr::Shut();
+}
+
 void XRedeemHelper::Preload() {
   LoadPackage(commonPkg);
   LoadPackage(PagePackage());
@@ -73,16 +79,18 @@ void XRedeemHelper::Preload() {
 }
 
 bool XRedeemHelper::isRedeemOffered() {
-  return CoreDataPresenter::GameAbData().openMoney() && XRedeemPresenter::Instance().HasGameConfig();
+  return !instance().isShut_ && CoreDataPresenter::GameAbData().openMoney() &&
+         XRedeemPresenter::Instance().HasGameConfig();
 }
 
 void XRedeemHelper::OpenRedeemDialog() {
-  if (!XRedeemPresenter::Instance().HasGameConfig()) return;
+  if (instance().isShut_ || !XRedeemPresenter::Instance().HasGameConfig()) return;
   OpenPlayersVersion<XRedeemDialog, XRedeemDialogV2, XRedeemDialogV3>();
   RedeemEventTrack::ShowRedeem();
 }
 
 void XRedeemHelper::OpenSkinDialog() {
+  if (instance().isShut_) return;
   OpenPlayersVersion<SkinChipDialog, SkinChipDialogV2, SkinChipDialogV3>();
   SkinChipEventTrack::ShowSkinRedeem();
 }
@@ -105,7 +113,9 @@ int64_t XRedeemHelper::GetMainGameRewardCount() {
   return task ? task->GetRewardValWithGameID(redeem.firstSelectGame()) : 0;
 }
 
-bool XRedeemHelper::isSkinChipOffered() { return SkinChipPresenter::Instance().isSkinChipOffered(); }
+bool XRedeemHelper::isSkinChipOffered() {
+  return !instance().isShut_ && SkinChipPresenter::Instance().isSkinChipOffered();
+}
 
 bool XRedeemHelper::isSkinChipOff() { return SkinChipPresenter::Instance().isSkinChipOff(); }
 

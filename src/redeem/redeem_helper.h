@@ -30,6 +30,9 @@ class XRedeemHelper {
   // Only the first call counts. An end node is where rewards fly to.
   void Init(ui::Widget& redeemBtn, ui::Widget& redeemEndNode, ui::Widget& skinBtn, ui::Widget& skinEndNode);
   void Init(ui::Widget& redeemBtn, ui::Widget& skinBtn) { Init(redeemBtn, redeemBtn, skinBtn, skinBtn); }
+  // Closes the area for the rest of the run, when it could not be set up: its buttons, guide and skin chips
+  // stay away, and nothing of it listens or waits any more.
+  void Shut();
 
   // Earning is on and the configuration offers games.
   static bool isRedeemOffered();
@@ -55,6 +58,7 @@ class XRedeemHelper {
   static void Preload();
 
   bool hasInit = false;
+  bool isShut_ = false;
   std::unique_ptr<XRedeemConfigAdapterBase> adapter_;
 };
 

@@ -25,8 +25,8 @@ struct MainViewHud : GameHud {
     }
   }
   ui::Panel* ViewComponent() override { return MainView::Get().ViewComponent.Get(); }
-  void ShowGauge() override { MainView::Get().SliderTools().Show(); }
-  void SetPowerFull() override { MainView::Get().SliderTools().PowerFull = true; }
+  void ShowGauge() override { MainView::Get().ShowSlider(); }
+  void SetPowerFull() override { MainView::Get().Power(true); }
   void RefreshData(const MainData& data) override { MainView::Get().RefreshData(data); }
   void RefreshGoal(int count) override { MainView::Get().RefreshGoal(count); }
   void StartUI() override { MainView::Get().StartUI(); }

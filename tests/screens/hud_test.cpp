@@ -1,5 +1,9 @@
+#include <nlohmann/json.hpp>
+
+#include "framework/app/dialogs/dialog_manager.h"
 #include "game/ball/ball.h"
 #include "game/game_manager.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/stage.h"
 #include "screens/hud/main_view.h"
 #include "screens/hud/tips_view.h"
@@ -9,6 +13,9 @@ namespace plummet {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using Hud = QuietPlay;
 
 bool IsOnScreen(const char* path) {
@@ -63,6 +70,44 @@ TEST_F(Hud, TheEarningEntriesAreThereOnlyWhileEarningIsOn) {
       SDialogManager::CloseAllDialog();
     }
   }
+}
+
+// A layout that lacks one of its children.
+std::string Without(const std::string& layout, const std::string& child) {
+  Json document = Json::parse(Resources::Read(layout));
+  Json children = Json::array();
+  for (const Json& each : document["children"]) {
+    if (each["name"] != child) children.push_back(each);
+  }
+  document["children"] = children;
+  return document.dump();
+}
+
+// Here the choice of a game, which the guide opens while the redeem area is set up, lacks its list. The rest
+// of the HUD opens, the area's buttons stay away for good, and its guide does not keep trying.
+TEST_F(Hud, OpensWithoutAPartThatCannotBeSetUp) {
+  const std::string choice = "uibundles/XRedeemV3/game_selection.json";
+  WriteAsset(choice, Without(choice, "list"));
+  Earning(true);
+  newcomer = true;
+  Launch();
+  Run(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The HUD opens without its redeem area")));
+  EXPECT_TRUE(FindShown("MainView/_gold"));
+  EXPECT_FALSE(FindShown("MainView/_rdeem") || FindShown("MainView/_skins"));
+  Run(20);
+  EXPECT_FALSE(SDialogManager::hasAnyDialog());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  Tap("MainView/_gold");
+  Run(1);
+  EXPECT_FALSE(SDialogManager::hasAnyDialog());
+
+  PlayOnTo(2);
+  EXPECT_TRUE(FindShown("MainView/_shop"));
+  EXPECT_FALSE(FindShown("MainView/_rdeem") || FindShown("MainView/_skins"));
+  QuitAndRestart();
+  EXPECT_EQ(Level(), 2);
+  std::ignore = TakeErrors();
 }
 
 TEST_F(Hud, ATouchThatBeginsUnderADialogNeverReachesTheBall) {

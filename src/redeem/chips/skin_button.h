@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/app/root/player.h"
 #include "platform/core/scope.h"
 #include "platform/ui/widget.h"
 
@@ -9,6 +10,8 @@ namespace plummet {
 class SkinChipInitMgr : public Tracked {
  public:
   static void InitSkinChip(ui::Widget& btn, ui::Widget& endNode);
+  // Every listener of the button stops.
+  static void Shut() { SPlayer::RemoveAllListener(Single<SkinChipInitMgr>()); }
   static Handle<ui::Widget> BtnSkinChip() { return Single<SkinChipInitMgr>().button_; }
   // Where the reward dialog's cards fly, unless it is told otherwise.
   static Handle<ui::Widget> EndNode() { return Single<SkinChipInitMgr>().endNode_; }

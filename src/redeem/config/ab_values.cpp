@@ -1,5 +1,9 @@
 #include "redeem/config/ab_values.h"
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/data/record.h"
+#include "redeem/config/usable_entries.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "services/config/core_data_presenter.h"
 #include "services/sdk/sdk_ab.h"
@@ -12,11 +16,17 @@ T AbValue(const char* key, T defaultValue) {
   return SdkAb::GetFunAb<T>(GameAbData::AbServerGame, key, std::move(defaultValue));
 }
 
+// Both sections come from one reading of the whole document, as it stands in force. The entries of the redeem
+// section that cannot be used are left out of either reading, and named when that section is read.
 template <class Section>
 std::optional<Section> ReadSection(std::optional<Section> XRedeemCoreConfig::*section,
                                    const char* whenMissing, const char* whenUnreadable) {
   try {
-    auto read = Record::Parse<XRedeemCoreConfig>(CoreDataPresenter::GameCoreConfigOriginData()).*section;
+    Json document = Json::parse(CoreDataPresenter::GameCoreConfigOriginData());
+    LeaveOutUnusableEntries(document, std::is_same_v<Section, RedeemConfig>);
+    XRedeemCoreConfig config;
+    Record::Read(document, config);
+    auto read = config.*section;
     if (!read) LogError(whenMissing);
     return read;
   } catch (const std::exception& failure) {

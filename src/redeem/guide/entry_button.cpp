@@ -69,6 +69,11 @@ void RedeemInitMgr::InitRedeem(ui::Widget& btn, ui::Widget& endNode) {
   CheckXRedeemGuide();
 }
 
+void RedeemInitMgr::Shut() {
+  SPlayer::timer().RemoveTimer(kGuideTimer);
+  SPlayer::RemoveAllListener(Single<RedeemInitMgr>());
+}
+
 void RedeemInitMgr::InitGuideTimer() {
   if (isFinishAllGuide()) return;
   SPlayer::timer().SetTimer(kGuideCheckSeconds, CheckXRedeemGuide, kGuideTimer, STimer::kForever);

@@ -13,6 +13,8 @@ class RedeemInitMgr : public Tracked {
   static constexpr const char* gameIconLabelUrl = "ui://XCommon/gameIcon";
 
   static void InitRedeem(ui::Widget& btn, ui::Widget& endNode);
+  // Stops the guide and every listener of the button.
+  static void Shut();
   static Handle<ui::Widget> BtnRedeem() { return Single<RedeemInitMgr>().button_; }
   static Handle<ui::Widget> EndNode() { return Single<RedeemInitMgr>().endNode_; }
 

@@ -29,18 +29,30 @@ Games ParseGames(const std::string& list) {
 
 }  // namespace
 
+bool XRedeemPresenter::HoldsGame(Game game) const {
+  const RedeemConfig* config = XRedeemAbUtil::instance().redeemConfig();
+  return config && config->gameList.contains(static_cast<int>(game));
+}
+
+Games XRedeemPresenter::HeldOf(Games games) const {
+  std::erase_if(games, [this](Game game) { return !HoldsGame(game); });
+  return games;
+}
+
 Games XRedeemPresenter::AllRedeemGameTypes() {
-  // Without the configuration's games there are none to show, whatever the A/B list says. What is wrong
-  // with the configuration is logged where it is read.
-  if (!HasGameConfig()) return {};
-  Games games = ParseGames(XRedeemAbUtil::chooseGameAbStr());
+  // A game that the section lacks is never offered, and with fewer than three the area stays closed. What is
+  // wrong with the section is logged where it is read.
+  if (!XRedeemAbUtil::instance().redeemConfig()) return {};
+  Games games = HeldOf(ParseGames(XRedeemAbUtil::chooseGameAbStr()));
   if (games.size() < kFewestGames) {
-    games =
-        xRedeemVersion() == 3 ? ParseGames(XRedeemAbUtil::defaultChooseStrV3) : AllRedeemGameTypesConfig();
+    games = xRedeemVersion() == 3 ? HeldOf(ParseGames(XRedeemAbUtil::defaultChooseStrV3))
+                                  : AllRedeemGameTypesConfig();
     Util::LogDebug(logTag(), "Too few games on offer, using", Util::ListToStr(games));
   }
+  if (games.size() < kFewestGames) return {};
   if (Util::IsIOS()) std::erase(games, Game::BS);
-  return games;
+  // A page of version 1 must still find three games to show.
+  return WithSpares(games).size() < kFewestGames ? Games{} : games;
 }
 
 Games XRedeemPresenter::AllRedeemGameTypesConfig() const {
@@ -49,24 +61,35 @@ Games XRedeemPresenter::AllRedeemGameTypesConfig() const {
   return games;
 }
 
-Games XRedeemPresenter::DefaultGameType() {
-  Games games = AllRedeemGameTypes();
-  // An iPhone drops a game from the offer, which may leave two.
+Games XRedeemPresenter::WithSpares(Games games) const {
   for (const Game spare : AllRedeemGameTypesConfig()) {
     if (spare != Game::BS && !Holds(games, spare)) games.push_back(spare);
   }
+  return games;
+}
+
+Games XRedeemPresenter::DefaultGameType() {
+  // An iPhone drops a game from the offer, which may leave two.
+  const Games games = WithSpares(AllRedeemGameTypes());
   return {games.at(2), games.at(1), games.at(0)};
 }
 
 Games XRedeemPresenter::GetGameList() {
   switch (xRedeemVersion()) {
     case 3:
-      return {IsPartnerGame(firstSelectGame()) ? firstSelectGame() : Game::FF};
+      return {MainGameOrFallback()};
     case 2:
       return AllRedeemGameTypes();
     default:
       return HasGameConfig() ? FilledSlots() : Games{};
   }
+}
+
+Game XRedeemPresenter::MainGameOrFallback() {
+  if (IsPartnerGame(firstSelectGame())) return firstSelectGame();
+  // With the area closed, FF still stands for the skin chips.
+  const Games offer = AllRedeemGameTypes();
+  return offer.empty() || HoldsGame(Game::FF) ? Game::FF : offer.front();
 }
 
 Games XRedeemPresenter::FilledSlots() {
@@ -110,6 +133,15 @@ std::vector<GameShowEntry> XRedeemPresenter::GetGameShowList() {
   return entries;
 }
 
+Games XRedeemPresenter::selectGameList() const {
+  Games games = Data().selectGameList;
+  for (Game& game : games) {
+    if (!HoldsGame(game)) game = Game::None;
+  }
+  if (games.at(XRedeemData::kMainGame) == Game::None) std::ranges::fill(games, Game::None);
+  return games;
+}
+
 int XRedeemPresenter::selectGameCount() const {
   return static_cast<int>(
       std::ranges::count_if(selectGameList(), [](Game game) { return game > Game::None; }));
@@ -119,9 +151,14 @@ bool XRedeemPresenter::HasSelectGame(Game game) const { return Holds(selectGameL
 
 ResultCode XRedeemPresenter::SubmitSelection(Game game) {
   constexpr std::array kOrder = {XRedeemData::kMainGame, XRedeemData::kSecondGame, XRedeemData::kThirdGame};
-  const int chosen = selectGameCount();
-  if (chosen < std::ssize(kOrder)) Change().selectGameList.at(kOrder.at(chosen)) = game;
-  if (chosen == 0) ++GetUserInfo(game).selectTimes;
+  Games games = selectGameList();
+  const auto free = std::ranges::find_if(kOrder, [&](int slot) { return games.at(slot) <= Game::None; });
+  if (free != kOrder.end()) {
+    if (*free == XRedeemData::kMainGame) ++GetUserInfo(game).selectTimes;
+    games.at(*free) = game;
+    // What the section no longer held goes now, and not before: it may come back.
+    Change().selectGameList = games;
+  }
   KeepChoice();
   return ResultCode::Ok;
 }

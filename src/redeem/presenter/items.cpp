@@ -38,7 +38,8 @@ int64_t RedeemShowEntry::GetRewardValWithGameID(RedeemGameType game) const {
   const std::vector<double>& scales = XRedeemPresenter::Instance().redeemConfig().scales;
   const int number = static_cast<int>(game);
   if (number < 1 || number > std::ssize(scales)) return rewardVal;
-  return static_cast<int64_t>(scales[number - 1] * rewardVal + 0.0001);
+  // Out of a configuration that nothing has checked, a product may be any size.
+  return WholePart(scales[number - 1] * static_cast<double>(rewardVal) + 0.0001);
 }
 
 const ItemMeta* XRedeemPresenter::GetRedeemItem(int redeemId) const {
@@ -107,7 +108,9 @@ int XRedeemPresenter::TaskTarget() const { return XRedeemHelper::configAdapter()
 
 int XRedeemPresenter::TaskTargetConfig() const {
   const ItemMeta* task = FirstTask(redeemConfig());
-  return task ? static_cast<int>(task->collectTarget) : kNoTaskTarget;
+  if (!task) return kNoTaskTarget;
+  return static_cast<int>(std::clamp<int64_t>(task->collectTarget, std::numeric_limits<int>::min(),
+                                              std::numeric_limits<int>::max()));
 }
 
 }  // namespace plummet

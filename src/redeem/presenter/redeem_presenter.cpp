@@ -50,7 +50,9 @@ int XRedeemPresenter::xRedeemVersion() {
 }
 
 int XRedeemPresenter::ChooseVersion() const {
-  const bool isFromOlderRelease = HasSelectGame() || isReceiveGuideVal();
+  const bool hasChosen =
+      std::ranges::any_of(Data().selectGameList, [](Game game) { return game > Game::None; });
+  const bool isFromOlderRelease = hasChosen || isReceiveGuideVal();
   if (isFromOlderRelease) return 1;
   const int wanted = XRedeemAbUtil::abVersion();
   if (std::ranges::count(supportVersions, wanted) > 0) return wanted;
@@ -78,11 +80,6 @@ const RedeemConfig& XRedeemPresenter::redeemConfig() const {
   return *config;
 }
 
-bool XRedeemPresenter::HasGameConfig() const {
-  const RedeemConfig* config = XRedeemAbUtil::instance().redeemConfig();
-  return config && config->gameList.size() >= kFewestGames;
-}
-
 void XRedeemPresenter::SetUserName(Game game, const std::string& name) {
   if (name.empty()) return;
   Change().userInfos[static_cast<int>(game)].userName = name;
@@ -90,8 +87,12 @@ void XRedeemPresenter::SetUserName(Game game, const std::string& name) {
 }
 
 void XRedeemPresenter::InitHeadData() {
-  const size_t games = configGameList().size();
-  if (!Data().headlist) Data().headlist.emplace(games);
+  // A place for each game, under its number. A list made for fewer games grows, and keeps what was chosen.
+  size_t places = configGameList().size();
+  for (const auto& [number, game] : configGameList()) places = std::max(places, static_cast<size_t>(number));
+  auto& heads = Data().headlist;
+  if (!heads) heads.emplace();
+  if (heads->size() < places) heads->resize(places);
 }
 
 int* XRedeemPresenter::MainGameHead() const {

@@ -79,11 +79,13 @@ class XRedeemPresenter : public Presenter<XRedeemPresenter> {
   const RedeemConfig& redeemConfig() const;
   // Its section is there and offers the three games that a page of version 1 shows. Without them the area
   // stays closed, and a page of version 1 or 2 has no games.
-  bool HasGameConfig() const;
+  bool HasGameConfig() { return !AllRedeemGameTypes().empty(); }
+  // The section has an entry for the game. No other is offered, shown or looked up.
+  bool HoldsGame(Game game) const;
   const auto& redeemMeta() const { return redeemConfig().redeemList; }
   const auto& configGameList() const { return redeemConfig().gameList; }
 
-  // The games on offer.
+  // The games on offer: those of the A/B list that the section holds, in its order.
   Games AllRedeemGameTypes();
   Games AllRedeemGameTypesConfig() const;
   // The first three on offer, backwards.
@@ -95,8 +97,9 @@ class XRedeemPresenter : public Presenter<XRedeemPresenter> {
   std::vector<GameShowEntry> GetSelectableGames() { return EntriesOf(AllRedeemGameTypes()); }
   static Game RedeemIdToType(int id) { return static_cast<Game>(id); }
 
-  // The games chosen.
-  const Games& selectGameList() const { return Data().selectGameList; }
+  // The games chosen, as far as the section still holds them. A player whose main game it lacks has not
+  // chosen yet; the record keeps the old choice until a new one is made.
+  Games selectGameList() const;
   Game firstSelectGame() const { return selectGameList().at(XRedeemData::kMainGame); }
   Game secondSelectGame() const { return selectGameList().at(XRedeemData::kSecondGame); }
   Game thirdSelectGame() const { return selectGameList().at(XRedeemData::kThirdGame); }
@@ -152,6 +155,10 @@ class XRedeemPresenter : public Presenter<XRedeemPresenter> {
   static void KeepChoice();
   int ChooseVersion() const;
   Games FilledSlots();
+  Game MainGameOrFallback();
+  Games HeldOf(Games games) const;
+  // The games, and after them those of the section that an iPhone does not drop.
+  Games WithSpares(Games games) const;
   std::vector<GameShowEntry> EntriesOf(const Games& games);
   // Null when the avatar list has no place for the main game.
   int* MainGameHead() const;

@@ -1,5 +1,7 @@
 #include "screens/hud/main_view.h"
 
+#include <fmt/core.h>
+
 #include "framework/app/root/player.h"
 #include "framework/game/systems/sys_manager.h"
 #include "framework/game/views/view_sys.h"
@@ -18,22 +20,50 @@ namespace plummet {
 MainView& MainView::Get() { return *Handle(SysManager::GetSys<UIViewSys>().GetView<MainView>()); }
 
 void MainView::_Init() {
-  _TopSliderTools.emplace(Child<ui::Panel>("_topslider"));
-  _SliderTools.emplace(Child<ui::Panel>("_slider"), [this] { ShowPowerWarnTips(); });
-  sideButtons_.emplace(*ViewComponent);
-  XRedeemHelper::instance().Init(Child("_rdeem"), Child("_rdeempos"), Child("_skins"), Child("_skinpos"));
-  InitCounters();
-  InitButtons();
-  Child("_spin").SetVisible(SpinActivityPrecenter::Instance().IsOpenSpin());
-  SpinActivityPrecenter::Instance().InitBtn(Child<ui::Panel>("_spin"));
+  SetUpPart("level bar", {"_topslider"}, [this] { _TopSliderTools.emplace(Child<ui::Panel>("_topslider")); });
+  SetUpPart("fire gauge", {"_slider"},
+            [this] { _SliderTools.emplace(Child<ui::Panel>("_slider"), [this] { ShowPowerWarnTips(); }); });
+  SetUpPart("side buttons", {}, [this] { sideButtons_.emplace(*ViewComponent); });
+  SetUpPart(
+      "redeem area", {"_rdeem", "_skins"},
+      [this] {
+        XRedeemHelper::instance().Init(Child("_rdeem"), Child("_rdeempos"), Child("_skins"),
+                                       Child("_skinpos"));
+      },
+      [] { XRedeemHelper::instance().Shut(); });
+  SetUpPart("counters", {"_gold", "_dimond", "_card"}, [this] { InitCounters(); });
+  SetUpPart("buttons", {}, [this] { InitButtons(); });
+  SetUpPart("wheel", {"_spin"}, [this] {
+    Child("_spin").SetVisible(SpinActivityPrecenter::Instance().IsOpenSpin());
+    SpinActivityPrecenter::Instance().InitBtn(Child<ui::Panel>("_spin"));
+  });
   CoreDataPresenter::Instance().listener.OnAbUpdate(ViewComponent, [this] {
     // It comes and goes with the other side buttons.
-    Child("_spin").SetVisible(Child("_shop").IsVisible() && SpinActivityPrecenter::Instance().IsOpenSpin());
+    SetVisible({"_spin"}, Child("_shop").IsVisible() && SpinActivityPrecenter::Instance().IsOpenSpin());
   });
   SPlayer::listener().OnUpdate(ViewComponent, [this] { FadeUnderDialogs(); });
-  InitEffect();
-  CheckShowPlayTips();
+  SetUpPart("speed lines", {"_effect"}, [this] { InitEffect(); });
+  SetUpPart("play tips", {}, [this] { CheckShowPlayTips(); });
   LanguageMgr::AddObserver(ViewComponent);
+}
+
+// Whatever a part brings from outside, the rest of the HUD opens.
+void MainView::SetUpPart(std::string_view part, std::initializer_list<const char*> children,
+                         const std::function<void()>& setUp, const std::function<void()>& shut) {
+  try {
+    setUp();
+    return;
+  } catch (const std::exception& failure) {
+    LogError(fmt::format("The HUD opens without its {}: {}", part, failure.what()));
+  }
+  for (const char* name : children) {
+    closedChildren_.insert(name);
+    if (auto* child = ViewComponent->Find(name)) {
+      child->SetVisible(false);
+      child->touchable = false;
+    }
+  }
+  if (shut) Guarded(shut);
 }
 
 void MainView::InitCounters() {
@@ -57,10 +87,12 @@ void MainView::_RefreshData(const IData* data) {
 
 void MainView::RefreshData(const MainData& data) {
   RefreshDot();
-  _SliderTools->Refresh(data.fireprcent);
-  _TopSliderTools->RefreshSlider(
-      GameMgr::Get().DataMgr.GameData().level,
-      static_cast<float>(data.brokencount) / static_cast<float>(data.blockallcount));
+  if (_SliderTools) _SliderTools->Refresh(data.fireprcent);
+  if (_TopSliderTools) {
+    _TopSliderTools->RefreshSlider(
+        GameMgr::Get().DataMgr.GameData().level,
+        static_cast<float>(data.brokencount) / static_cast<float>(data.blockallcount));
+  }
   RefreshGoal(data.brokencount);
 }
 
@@ -68,12 +100,24 @@ void MainView::RefreshGoal(int count) { Child("_goalcount").SetText(std::to_stri
 
 void MainView::RefreshDot() { Child("_shop._dot").SetVisible(GameMgr::Get().DataMgr.ShopIsNewGoods()); }
 
-void MainView::ShowEffect() { _Effect->SetActive(true); }
+void MainView::ShowEffect() {
+  if (_Effect) _Effect->SetActive(true);
+}
 
-void MainView::HideEffect() { _Effect->SetActive(false); }
+void MainView::HideEffect() {
+  if (_Effect) _Effect->SetActive(false);
+}
+
+void MainView::ShowSlider() {
+  if (_SliderTools) _SliderTools->Show();
+}
+
+void MainView::Power(bool on) {
+  if (_SliderTools) _SliderTools->PowerFull = on;
+}
 
 void MainView::ResetSlider() {
-  _SliderTools->ResetSlider();
+  if (_SliderTools) _SliderTools->ResetSlider();
   HidePowerTips();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "framework/game/views/view.h"
 #include "screens/hud/fire_gauge.h"
@@ -43,9 +46,8 @@ class MainView : public IFView {
   void ShowEffect();
   void HideEffect();
 
-  plummet::SliderTools& SliderTools() { return *_SliderTools; }
-  void ShowSlider() { _SliderTools->Show(); }
-  void Power(bool on) { _SliderTools->PowerFull = on; }
+  void ShowSlider();
+  void Power(bool on);
   void ResetSlider();
   void ShowPowerTips() { ShowTips("unstopable"); }
   void ShowPowerWarnTips() { ShowTips("dangers"); }
@@ -59,6 +61,9 @@ class MainView : public IFView {
   enum class Entry { Settings = 1, Cards = 2, Gold = 3, Diamonds = 4, Shop = 8 };
 
   void _Init() override;
+  // A part that cannot be set up logs one error, keeps its children hidden for good and is shut.
+  void SetUpPart(std::string_view part, std::initializer_list<const char*> children,
+                 const std::function<void()>& setUp, const std::function<void()>& shut = {});
   void _RefreshData(const IData* data) override;
   void InitCounters();
   void InitButtons();
@@ -87,6 +92,7 @@ class MainView : public IFView {
   Handle<SceneObject> _Effect;
   Handle<ui::Panel> playTip_;
   bool _TouchDown = false;
+  std::set<std::string, std::less<>> closedChildren_;
 };
 
 }  // namespace plummet

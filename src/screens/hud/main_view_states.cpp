@@ -31,7 +31,9 @@ Tween FadeAway(ui::Widget& mask, float seconds) {
 }  // namespace
 
 void MainView::SetVisible(std::initializer_list<const char*> children, bool visible) {
-  for (const char* name : children) Child(name).SetVisible(visible);
+  for (const char* name : children) {
+    if (!closedChildren_.contains(name)) Child(name).SetVisible(visible);
+  }
 }
 
 // Many dialogs have no panel, and these texts would show between theirs.
@@ -41,12 +43,12 @@ void MainView::FadeUnderDialogs() {
 }
 
 void MainView::StartUI() {
-  sideButtons_->SlideOut();
+  if (sideButtons_) sideButtons_->SlideOut();
   Child("_start").SetVisible(false);
 }
 
 void MainView::EndUI() {
-  sideButtons_->SlideIn();
+  if (sideButtons_) sideButtons_->SlideIn();
   Child("_start").SetVisible(true);
 }
 
@@ -62,7 +64,7 @@ void MainView::ShowAward() {
 }
 
 void MainView::HideView() {
-  _TopSliderTools->Visible(false);
+  if (_TopSliderTools) _TopSliderTools->Visible(false);
   SetVisible({"_gold", "_dimond", "_card", "_setbtn", "_shop", "_spin", "_skins", "_rdeem", "_start", "_goal",
               "_goalcount"},
              false);
@@ -70,7 +72,7 @@ void MainView::HideView() {
 }
 
 void MainView::ShowView() {
-  _TopSliderTools->Visible(true);
+  if (_TopSliderTools) _TopSliderTools->Visible(true);
   SetVisible({"_gold", "_dimond"}, true);
   SetVisible({"_card", "_setbtn", "_shop", "_spin", "_rdeem", "_start", "_goal", "_goalcount"}, false);
   SetVisible({"_skins"}, XRedeemHelper::isSkinChipOffered());
@@ -78,7 +80,7 @@ void MainView::ShowView() {
 }
 
 void MainView::StartView() {
-  _TopSliderTools->Visible(true);
+  if (_TopSliderTools) _TopSliderTools->Visible(true);
   SetVisible({"_gold", "_dimond", "_card", "_setbtn", "_shop", "_start", "_goal", "_goalcount"}, true);
   SetVisible({"_spin"}, SpinActivityPrecenter::Instance().IsOpenSpin());
   SetVisible({"_rdeem"}, XRedeemHelper::isRedeemOffered());
