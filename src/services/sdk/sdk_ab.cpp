@@ -9,7 +9,7 @@ void SdkAb::OnGameInit() {
   SdkAb& self = Single<SdkAb>();
   if (std::exchange(self.isListening_, true)) return;
   self.UpdateAllowGameFun();
-  AddAbListener("eid", self, [&self](bool) { self.UpdateAllowGameFun(); });
+  AddAbListener("eid", self, [self = &self](bool) { self->UpdateAllowGameFun(); });
 }
 
 void SdkAb::UpdateAllowGameFun() {
@@ -48,8 +48,8 @@ void SdkAb::AddAbListener(Text serverName, Owner owner, AbAction action) {
   Mgr::Instance().AddAbListener(serverName, owner, std::move(action));
 }
 
-void SdkAb::RemoveAbListener(Text serverName, Owner owner) {
-  Mgr::Instance().RemoveAbListener(serverName, owner);
+void SdkAb::RemoveAbListener(Text serverName, Owner owner, const AbAction& action) {
+  Mgr::Instance().RemoveAbListener(serverName, owner, action);
 }
 
 }  // namespace plummet

@@ -22,9 +22,10 @@ class SdkAb : public Tracked {
   template <class T>
   static T GetFunAb(Text serverName, Text key, T defaultValue);
 
-  // Called on the main thread when the server has new content. An owner has one listener per server.
+  // Called on the main thread when the server has new content. An owner listens once with each action, and
+  // removing one leaves its others.
   static void AddAbListener(Text serverName, Owner owner, AbAction action);
-  static void RemoveAbListener(Text serverName, Owner owner);
+  static void RemoveAbListener(Text serverName, Owner owner, const AbAction& action);
 
  private:
   void UpdateAllowGameFun();

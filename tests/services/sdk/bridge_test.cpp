@@ -98,7 +98,8 @@ TEST_F(ThreadedBridge, TimeListenersWaitForNetworkTime) {
   Boot();
   Tracked early, late;
   int calls = 0;
-  for (int twice = 0; twice < 2; ++twice) Mgr::Instance().AddNtpListener(early, [&] { ++calls; });
+  for (int twice = 0; twice < 2; ++twice)
+    Mgr::Instance().AddNtpListener(early, [calls = &calls] { ++*calls; });
   Run(2);
   EXPECT_EQ(calls, 0);
   EXPECT_FALSE(SPlayer::isTimeOk());
@@ -106,7 +107,7 @@ TEST_F(ThreadedBridge, TimeListenersWaitForNetworkTime) {
   Device(R"({"Is": {"InitNtpTime": true}})");
   Step();
   EXPECT_EQ(calls, 1);
-  Mgr::Instance().AddNtpListener(late, [&] { ++calls; });
+  Mgr::Instance().AddNtpListener(late, [calls = &calls] { ++*calls; });
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(RunUntil(SPlayer::isTimeOk));
 }
@@ -124,6 +125,7 @@ bool AskG(AdType) { return ++Heard() > 0; }
 struct Screen : Tracked {
   void A(AdType) { ++Heard(); }
   void B(AdType) { ++Heard(); }
+  void Flagged(bool, AdType) { ++Heard(); }
 };
 
 void Listen(Screen& owner, AdAction action) {
@@ -143,14 +145,15 @@ TEST_F(ThreadedBridge, AnOwnerListensOnceWithTheSameCodeOnTheSameTarget) {
   const Case cases[] = {
       {"one closure twice",
        [](Screen& owner, Screen&) {
-         for (int twice = 0; twice < 2; ++twice) Listen(owner, [&owner](AdType type) { owner.A(type); });
+         for (int twice = 0; twice < 2; ++twice)
+           Listen(owner, [owner = &owner](AdType type) { owner->A(type); });
        },
        1},
       {"two lambda expressions",
        [](Screen& owner, Screen&) {
          for (int twice = 0; twice < 2; ++twice) {
-           Listen(owner, [&owner](AdType type) { owner.A(type); });
-           Listen(owner, [&owner](AdType type) { owner.B(type); });
+           Listen(owner, [owner = &owner](AdType type) { owner->A(type); });
+           Listen(owner, [owner = &owner](AdType type) { owner->B(type); });
          }
        },
        2},
@@ -182,13 +185,13 @@ TEST_F(ThreadedBridge, AnOwnerListensOnceWithTheSameCodeOnTheSameTarget) {
        2},
       {"two member functions bound",
        [](Screen& owner, Screen&) {
-         Listen(owner, std::bind_front(&Screen::A, &owner));
-         Listen(owner, std::bind_front(&Screen::B, &owner));
+         Listen(owner, BindFront(&Screen::A, &owner));
+         Listen(owner, BindFront(&Screen::B, &owner));
        },
        2},
       {"the revive offer asking twice",
        [](Screen& owner, Screen&) {
-         for (int twice = 0; twice < 2; ++twice) ListenToTheRevive(owner, [&owner] { owner.A({}); });
+         for (int twice = 0; twice < 2; ++twice) ListenToTheRevive(owner, [owner = &owner] { owner->A({}); });
        },
        1},
       {"the revive offer with two targets",
@@ -209,7 +212,7 @@ TEST_F(ThreadedBridge, AnOwnerListensOnceWithTheSameCodeOnTheSameTarget) {
          Listen(owner, HearF);
          Listen(owner, HearG);
          Listen(other, HearF);
-         Mgr::Instance().RemoveAdListener(PositionReward, owner);
+         Mgr::Instance().RemoveEveryAdListenerOf(PositionReward, owner);
        },
        1},
   };
@@ -220,6 +223,99 @@ TEST_F(ThreadedBridge, AnOwnerListensOnceWithTheSameCodeOnTheSameTarget) {
     Mgr::Instance().PostAdListener(PositionReward, AdType::AdClose);
     EXPECT_EQ(Heard(), heard) << name;
   }
+}
+
+// Listens from deeper in the stack each time, so that whatever the stack held differs between calls.
+void ListenFromDepth(int depth, Screen& owner, bool flag) {
+  volatile char stack[64];
+  for (volatile char& byte : stack) byte = static_cast<char>(depth * 37);
+  if (depth > 0) return ListenFromDepth(depth - 1, owner, flag);
+  Listen(owner, BindFront(&Screen::Flagged, &owner, flag));
+}
+// One lambda expression, so that its closures differ only in their target.
+template <class... Args>
+auto HearOn(Screen* target) {
+  return [target](Args...) { target->A({}); };
+}
+template <class Action, class Callable>
+constexpr bool kAccepts = requires(Callable callable) {
+  Action(callable);
+};
+
+TEST_F(ThreadedBridge, AnEqualActionIsOneAndRemovalTakesThatOne) {
+  Device(R"({"Is": {"InitNtpTime": false}})");
+  Boot();
+  struct Case {
+    const char* name;
+    void (*act)(Screen& owner, Screen& other);
+    int heard;
+  };
+  const Case cases[] = {
+      {"a member bound with a flag, from three depths of the stack",
+       [](Screen& owner, Screen&) {
+         for (int depth : {0, 3, 9}) ListenFromDepth(depth, owner, true);
+       },
+       1},
+      {"one member bound twice",
+       [](Screen& owner, Screen&) {
+         for (int twice = 0; twice < 2; ++twice) Listen(owner, BindFront(&Screen::A, &owner));
+       },
+       1},
+      {"one member bound with two flags",
+       [](Screen& owner, Screen&) {
+         for (bool flag : {true, false}) ListenFromDepth(1, owner, flag);
+       },
+       2},
+      {"two actions of one owner, one removed",
+       [](Screen& owner, Screen&) {
+         Listen(owner, BindFront(&Screen::A, &owner));
+         Listen(owner, BindFront(&Screen::B, &owner));
+         Mgr::Instance().RemoveAdListener(PositionReward, owner, BindFront(&Screen::A, &owner));
+       },
+       1},
+      {"a closure removed with other captures",
+       [](Screen& owner, Screen& other) {
+         Listen(owner, HearOn<AdType>(&owner));
+         Mgr::Instance().RemoveAdListener(PositionReward, owner, HearOn<AdType>(&other));
+       },
+       1},
+      {"two server listeners of one owner, one removed",
+       [](Screen& owner, Screen& other) {
+         for (Screen* target : {&owner, &other})
+           Mgr::Instance().AddAbListener("s", owner, HearOn<bool>(target));
+         Mgr::Instance().RemoveAbListener("s", owner, HearOn<bool>(&owner));
+       },
+       1},
+      {"two time listeners of one owner, one removed",
+       [](Screen& owner, Screen& other) {
+         for (Screen* target : {&owner, &other}) Mgr::Instance().AddNtpListener(owner, HearOn<>(target));
+         Mgr::Instance().RemoveNtpListener(owner, HearOn<>(&owner));
+       },
+       1},
+  };
+  for (const auto& [name, act, heard] : cases) {
+    Screen owner, other;
+    Heard() = 0;
+    act(owner, other);
+    Mgr::Instance().PostAdListener(PositionReward, AdType::AdClose);
+    Mgr::Instance().PostAbListener("s", true);
+    Mgr::Instance().OnNtpCallback();
+    EXPECT_EQ(Heard(), heard) << name;
+  }
+
+  Screen* target = nullptr;
+  const bool flag = true;
+  const auto padded = [target, flag](AdType) { target->A({}); };
+  const auto byReference = [&target](AdType) { target->A({}); };
+  const auto bound = std::bind_front(&Screen::A, target);
+  const auto rewritten = BindFront(&Screen::Flagged, target, flag);
+  const std::pair<const char*, bool> accepted[] = {
+      {"a closure whose captures leave padding", kAccepts<AdAction, decltype(padded)>},
+      {"a closure that captures by reference", kAccepts<AdAction, decltype(byReference)>},
+      {"std::bind_front", kAccepts<AdAction, decltype(bound)>},
+      {"BindFront", !kAccepts<AdAction, decltype(rewritten)>},
+  };
+  for (const auto& [name, wrong] : accepted) EXPECT_FALSE(wrong) << name;
 }
 
 TEST_F(ThreadedLoom, RunsActionsWhenDueAndSurvivesAFailure) {
@@ -273,7 +369,7 @@ TEST_F(ThreadedShare, TheSwitchStateIsReplayedAndClosedByAnAudit) {
   SdkShare::AddListener(first, [](auto) {});
   Step();
   for (int twice = 0; twice < 2; ++twice)
-    SdkShare::AddListener(second, [&](auto event) { heard.push_back(event); });
+    SdkShare::AddListener(second, [heard = &heard](auto event) { heard->push_back(event); });
   Device(R"({"ab": {"audit_mode": {"audit_mode_state": 1}}})");
   Step();
   EXPECT_THAT(heard, ElementsAre(ShareEvent{.shareType = ShareType::StateChage, .withdrawBalance = 2.5},
@@ -297,7 +393,9 @@ TEST_F(ThreadedShare, ARewardThatNobodyHeardIsDeliveredOnce) {
   SdkShare::EnterShare(1);
 
   int rewards = 0;
-  const auto count = [&](const ShareEvent& event) { rewards += event.shareType == ShareType::RewardAnim; };
+  const auto count = [rewards = &rewards](const ShareEvent& event) {
+    *rewards += event.shareType == ShareType::RewardAnim;
+  };
   SdkShare::AddListener(next, count);
   SdkShare::AddListener(last, count);
   EXPECT_EQ(rewards, 1);

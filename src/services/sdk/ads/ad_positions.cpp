@@ -22,8 +22,12 @@ void AdPosition::AddAdListener(int positionId, Owner owner, AdAction action) {
   Mgr::Instance().AddAdListener(positionId, owner, std::move(action));
 }
 
-void AdPosition::RemoveAdListener(int positionId, Owner owner) {
-  Mgr::Instance().RemoveAdListener(positionId, owner);
+void AdPosition::RemoveAdListener(int positionId, Owner owner, const AdAction& action) {
+  Mgr::Instance().RemoveAdListener(positionId, owner, action);
+}
+
+void AdPosition::RemoveEveryAdListenerOf(int positionId, Owner owner) {
+  Mgr::Instance().RemoveEveryAdListenerOf(positionId, owner);
 }
 
 std::string AdPosition::LogTag() const { return fmt::format("[{},name:{},pId:{}]", kind_, Name, PositionId); }
@@ -96,7 +100,7 @@ void RewardAd::OnAdAdAction(AdType type) {
   if (type == AdType::AdShow) {
     OnFilterShow();
   } else if (type != AdType::AdClick) {
-    RemoveAdListener(PositionId, this);
+    RemoveEveryAdListenerOf(PositionId, this);
   }
 }
 

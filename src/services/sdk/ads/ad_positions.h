@@ -20,7 +20,8 @@ inline constexpr int PositionBanner = 4;
 class AdPosition : public Tracked {
  public:
   static void AddAdListener(int positionId, Owner owner, AdAction action);
-  static void RemoveAdListener(int positionId, Owner owner);
+  static void RemoveAdListener(int positionId, Owner owner, const AdAction& action);
+  static void RemoveEveryAdListenerOf(int positionId, Owner owner);
 
   std::string LogTag() const;
   void LoadAd() const;

@@ -115,9 +115,9 @@ void Mgr::AddAbListener(Text abName, Owner owner, AbAction action) {
   if (isFirst) getBridge().AddAbListener(abName);
 }
 
-void Mgr::RemoveAbListener(Text abName, Owner owner) {
+void Mgr::RemoveAbListener(Text abName, Owner owner, const AbAction& action) {
   SdkLog::Log("--RemoveAbListener:", abName);
-  if (_abCallbacks.contains(abName)) _abCallbacks[abName].Remove(owner);
+  if (_abCallbacks.contains(abName)) _abCallbacks[abName].Remove(owner, action);
 }
 
 void Mgr::PostAbListener(Text abName, bool isCache) {
@@ -137,9 +137,9 @@ void Mgr::AddNtpListener(Owner owner, NtpAction action) {
   if (isFirst) getBridge().AddNtpListener([this] { OnNtpCallback(); });
 }
 
-void Mgr::RemoveNtpListener(Owner owner) {
+void Mgr::RemoveNtpListener(Owner owner, const NtpAction& action) {
   SdkLog::Log("--RemoveNtpListener:");
-  if (_ntpCallbacks) _ntpCallbacks->Remove(owner);
+  if (_ntpCallbacks) _ntpCallbacks->Remove(owner, action);
 }
 
 void Mgr::OnNtpCallback() {

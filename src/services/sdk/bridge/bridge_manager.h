@@ -47,12 +47,14 @@ class Mgr {
   void AdPageShow(int position, const AdEvent& adEvent);
   void AdPageClick(int position, const AdEvent& adEvent);
   void AddAdListener(int position, Owner owner, AdAction action);
-  void RemoveAdListener(int position, Owner owner);
+  // Removes the one equal action; the owner's others go on listening.
+  void RemoveAdListener(int position, Owner owner, const AdAction& action);
+  void RemoveEveryAdListenerOf(int position, Owner owner);
   void PostAdListener(int position, AdType adType);
 
   void PostAbRequest(Text serverIdName) { getBridge().PostAbRequest(serverIdName); }
   void AddAbListener(Text abName, Owner owner, AbAction action);
-  void RemoveAbListener(Text abName, Owner owner);
+  void RemoveAbListener(Text abName, Owner owner, const AbAction& action);
   void PostAbListener(Text abName, bool isCache);
   void PostAllAbListener(bool isCache);
 
@@ -78,7 +80,7 @@ class Mgr {
   bool HadInitNtpTime() { return getBridge().Is("InitNtpTime"); }
   // Runs the action at once when network time is known already.
   void AddNtpListener(Owner owner, NtpAction action);
-  void RemoveNtpListener(Owner owner);
+  void RemoveNtpListener(Owner owner, const NtpAction& action);
   void OnNtpCallback();
 
   void IOS_SetIsHideIdfaReward(std::function<bool()> isHidden) {

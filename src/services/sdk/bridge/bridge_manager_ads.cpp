@@ -74,8 +74,12 @@ void Mgr::AddAdListener(int position, Owner owner, AdAction action) {
   if (isFirst) getBridge().AddAdListener(position);
 }
 
-void Mgr::RemoveAdListener(int position, Owner owner) {
-  if (_adCallbacks.contains(position)) _adCallbacks[position].Remove(owner);
+void Mgr::RemoveAdListener(int position, Owner owner, const AdAction& action) {
+  if (_adCallbacks.contains(position)) _adCallbacks[position].Remove(owner, action);
+}
+
+void Mgr::RemoveEveryAdListenerOf(int position, Owner owner) {
+  if (_adCallbacks.contains(position)) _adCallbacks[position].RemoveEverythingOf(owner);
 }
 
 void Mgr::PostAdListener(int position, AdType adType) {

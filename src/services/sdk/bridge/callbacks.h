@@ -44,17 +44,17 @@ class ListenerSet {
  public:
   // False when the owner listens with that action already.
   bool Add(Owner owner, Action action) {
-    if (std::ranges::any_of(listeners_, [&](const Listener& listener) {
-          return listener.first == owner && listener.second.key() == action.key();
-        }))
-      return false;
+    if (std::ranges::any_of(listeners_, Is(owner, action))) return false;
     std::erase_if(listeners_, [](const Listener& listener) { return !listener.first.IsAlive(); });
     listeners_.emplace_back(owner, std::move(action));
     return true;
   }
 
-  // Every action of the owner.
-  void Remove(Owner owner) {
+  // The owner's action that is the same as this one; its other actions go on listening.
+  void Remove(Owner owner, const Action& action) { std::erase_if(listeners_, Is(owner, action)); }
+
+  // For an owner that is done with all it listened to.
+  void RemoveEverythingOf(Owner owner) {
     std::erase_if(listeners_, [&](const Listener& listener) { return listener.first == owner; });
   }
 
@@ -69,6 +69,12 @@ class ListenerSet {
 
  private:
   using Listener = std::pair<Owner, Action>;
+
+  static auto Is(Owner owner, const Action& action) {
+    return [owner, &action](const Listener& listener) {
+      return listener.first == owner && listener.second.key() == action.key();
+    };
+  }
 
   std::vector<Listener> listeners_;
 };

@@ -85,7 +85,7 @@ void ShareMgr::AddListener(Owner owner, ShareAction action) {
 }
 
 void ShareMgr::RemoveListener(Owner owner) {
-  if (_shareCallbacks) _shareCallbacks->Remove(owner);
+  if (_shareCallbacks) _shareCallbacks->RemoveEverythingOf(owner);
 }
 
 void ShareMgr::OnShareCallback(ShareEvent event) {
