@@ -63,6 +63,10 @@ bool Atlas::IsLarge(const Sprite& sprite) {
   return size.x * size.y > kLargeArea || size.x > kLargeSize.x || size.y > kLargeSize.y;
 }
 
+bool Atlas::Holds(const Sprite& sprite) const {
+  return IsLarge(sprite) ? large_.contains(sprite.weak_from_this()) : sprite.edition_ == edition_;
+}
+
 bool Atlas::HasRoomFor(const Sprite& sprite) const {
   const Int2 size = PaddedSize(sprite);
   return sprite.edition_ == edition_ || IsLarge(sprite) || ShelfFor(size).has_value() ||

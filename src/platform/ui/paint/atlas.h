@@ -29,6 +29,7 @@ class Atlas {
   // Gives a texture storage and sampling as the sheet's; `pixels` may be null.
   static void Allocate(GLuint texture, Int2 size, const Pixel* pixels);
 
+  bool Holds(const Sprite& sprite) const;
   // False when placing the sprite would start the sheet over, so that all waiting to be drawn must go first.
   bool HasRoomFor(const Sprite& sprite) const;
   Place PlaceOf(Sprite& sprite);

@@ -151,6 +151,13 @@ void Painter::Add(std::span<const Corner> whole, Sprite* sprite, bool exact, con
   }
 }
 
+bool Painter::Holds(const Sprite& sprite) const { return gpu_->atlas.Holds(sprite); }
+
+void Painter::Place(Sprite& sprite) {
+  if (!gpu_->atlas.HasRoomFor(sprite)) gpu_->Flush();
+  gpu_->atlas.PlaceOf(sprite);
+}
+
 void Painter::Yield(const Rect& clip) {
   gpu_->Flush();
   glBindSampler(0, 0);

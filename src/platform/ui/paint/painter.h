@@ -39,6 +39,9 @@ class Painter {
 
   // Without a sprite it is plain colour. `exact` promises that no pixel needs filtering.
   void Add(std::span<const Corner> whole, Sprite* sprite, bool exact, const Rect& clip);
+  // Whether the sprite is in graphics memory, and sending it there.
+  bool Holds(const Sprite& sprite) const;
+  void Place(Sprite& sprite);
   // Draws all that waits, and leaves the scissor at `clip` for drawing that is not the painter's.
   void Yield(const Rect& clip);
   // Draws all that waits, and puts GL back as it was found.
