@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
+#include <set>
 
 #include "app/boot.h"
 #include "app/summary.h"
@@ -87,10 +89,10 @@ class Run {
     return Percentile(millis, 0.5);
   }
 
-  // Taps the widget, and runs a second for whatever that opens or closes.
-  void Tap(std::string_view path, const EachFrame& each) {
+  // Taps the widget, and runs a second, or `frames`, for whatever that opens or closes.
+  void Tap(std::string_view path, const EachFrame& each, int frames = 60) {
     const Vec2 center = CenterOf(Shown(path));
-    for (int frame = 0; frame < 60; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
       Finger(frame == 0 ? std::optional(center) : std::nullopt);
       const double millis = Step();
       each(millis, Summary());
@@ -169,6 +171,50 @@ void Keep(std::vector<SlowFrame>& slowest, SlowFrame frame) {
   if (slowest.size() > kKept) slowest.pop_back();
 }
 
+// Watches for screens that open for the first time, and compares the worst of the frames that follow each
+// with the median of those before: a driver that builds code for a new mix stalls the frame.
+class FirstOpenings {
+ public:
+  static constexpr size_t kBefore = 60;
+  static constexpr int kAfter = 90;
+
+  void Note(double millis, const Json& state) {
+    for (const char* list : {"views", "dialogs"}) {
+      for (const Json& name : state[list]) {
+        if (seen_.insert(name).second && started_)
+          openings_.push_back({name, Percentile({before_.begin(), before_.end()}, 0.5)});
+      }
+    }
+    started_ = true;
+    for (Opening& opening : openings_) {
+      if (opening.frames++ < kAfter) opening.worst = std::max(opening.worst, millis);
+    }
+    before_.push_back(millis);
+    if (before_.size() > kBefore) before_.pop_front();
+  }
+
+  void Report() const {
+    for (const Opening& opening : openings_) {
+      plummet::Report(fmt::format("{} opened first, worst to median", opening.name),
+                      opening.worst / opening.median,
+                      fmt::format("x ({:.2f} ms against {:.2f})", opening.worst, opening.median));
+    }
+  }
+
+ private:
+  struct Opening {
+    std::string name;
+    double median;
+    double worst = 0;
+    int frames = 0;
+  };
+
+  bool started_ = false;
+  std::set<std::string> seen_;
+  std::deque<double> before_;
+  std::vector<Opening> openings_;
+};
+
 double PeakMebibytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -185,12 +231,15 @@ void MeasureDrawnPlay() {
 
   std::vector<double> all, power;
   std::vector<SlowFrame> slowest;
+  FirstOpenings openings;
   const auto note = [&](double millis, const Json& state) {
+    openings.Note(millis, state);
     all.push_back(millis);
     if (state["ball"].is_object() && state["ball"]["power"] == true) power.push_back(millis);
     Keep(slowest, {millis, run.UpdateMillis(), Time::Frame(), state});
   };
   run.PlayTo(11, note);
+  openings.Report();
   Report("peak memory over ten levels", PeakMebibytes(), "MiB");
   for (const char* button :
        {"_setbtn", "_CloseBtn", "_shop", "_roback", "_rdeem", "btnBack", "_skins", "btnBack", "_spin"}) {
@@ -206,6 +255,20 @@ void MeasureDrawnPlay() {
     fmt::print("  frame {:>6}: {:6.2f} ms, {:6.2f} of them before drawing; level {}, views {}, dialogs {}\n",
                slow.frame, slow.millis, slow.updateMillis, slow.state["level"].dump(),
                slow.state["views"].dump(), slow.state["dialogs"].dump());
+  }
+}
+
+// Each dialog of the HUD, opened first thing in a run of its own, as a player who just installed the game
+// would.
+void MeasureFirstOpenings() {
+  for (const char* button : {"_shop", "_spin", "_setbtn", "_rdeem", "_skins", "_card"}) {
+    Run run(true);
+    run.WaitOutLoading();
+    FirstOpenings openings;
+    const auto note = [&](double millis, const Json& state) { openings.Note(millis, state); };
+    for (size_t frame = 0; frame <= FirstOpenings::kBefore; ++frame) note(run.Step(), Summary());
+    run.Tap(button, note, FirstOpenings::kAfter);
+    openings.Report();
   }
 }
 
@@ -240,6 +303,7 @@ int main() try {
     if (level == LogLevel::Error) fmt::print(stderr, "error: {}\n", text);
   });
   MeasureDrawnPlay();
+  MeasureFirstOpenings();
   Report("a 150-ring tower against a 26-ring one", ReadyFrameWith(150) / ReadyFrameWith(26), "x");
   MeasureUndrawnPlay();
 } catch (const std::exception& failure) {

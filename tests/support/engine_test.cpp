@@ -57,7 +57,10 @@ void EngineTest::Resume(double secondsAway) {
 }
 
 void EngineTest::Step(int frames) {
-  for (int i = 0; i < frames; ++i) engine->Frame();
+  for (int i = 0; i < frames; ++i) {
+    engine->Frame();
+    if (draws) engine->Draw();
+  }
 }
 
 void EngineTest::Run(double seconds) { Step(static_cast<int>(std::lround(seconds * 60))); }

@@ -57,6 +57,8 @@ class EngineTest : public testing::Test {
 
   std::filesystem::path scratch;
   EngineOptions options;
+  // Each frame is drawn too, as on a screen.
+  bool draws = false;
   std::unique_ptr<Engine> engine;
 
  private:

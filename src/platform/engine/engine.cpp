@@ -8,6 +8,7 @@
 #include "platform/core/numbers/random.h"
 #include "platform/core/time.h"
 #include "platform/engine/engine_components.h"
+#include "platform/engine/rehearsal.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/pointer_picks.h"
 #include "platform/render/display.h"
@@ -33,6 +34,8 @@ void Paint(ui::Stage::Purpose purpose) {
   Display::Get().Clear();
   ui::Stage::DrawBackdrop(purpose);
   DrawCameras();
+  // A still is drawn into a target of its own, whose mixes no frame of play needs.
+  if (purpose == ui::Stage::Purpose::Play) Rehearse();
   ui::Stage::Draw(purpose);
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/draw_list.h"
-#include "platform/render/gpu/rehearsal.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/model_stage.h"
 #include "platform/scene/roster.h"
@@ -54,7 +53,6 @@ const SceneObject& RootOf(const SceneObject& object) {
 
 void DrawCameras() {
   Single<ModelDepth>().freeSlabs = 0;
-  if (Camera::All().empty()) RehearseMeshPainting();
   for (const Camera* camera : Camera::All()) {
     if (camera->clear == Camera::Clear::Color) MeshPainter::ClearColor(camera->background);
     if (camera->clear != Camera::Clear::Nothing) MeshPainter::ClearDepth();

@@ -7,6 +7,7 @@
 #include "platform/core/graveyard.h"
 #include "platform/core/time.h"
 #include "platform/ui/paint/brush.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/stage.h"
 
 namespace plummet::ui {
@@ -135,7 +136,10 @@ void Widget::Draw(const Brush& parent) {
   brush.alpha *= std::min(alpha_, 1.0f);
   brush.grayed |= grayed_;
   if (!IsRecent(scaledInFrame_)) brush.density *= std::max({std::abs(scale_.x), std::abs(scale_.y), 0.01f});
+  // What was shown whole is not held back again, so that a text that changes cannot blink.
+  if (shownWhole_) brush.allowance = nullptr;
   Paint(brush);
+  if (brush.allowance && brush.allowance->IsLeft() && !As<Panel>()) shownWhole_ = true;
 }
 
 }  // namespace plummet::ui

@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "platform/render/display.h"
 #include "platform/render/material.h"
 #include "platform/scene/templates.h"
 #include "platform/ui/ui_test.h"
@@ -141,6 +144,44 @@ TEST_F(Painting, SpritesSurviveTheAtlasStartingOver) {
   for (int number = 88000; number < 88150; ++number) showing(number);
   showing(88888);
   EXPECT_TRUE(engine->Screenshot().pixels == before.pixels);
+}
+
+TEST_F(Painting, ManyNewTextsComeOverTheFirstFramesWhileAShownOneNeverBlinks) {
+  constexpr int kRows = 100;
+  std::string rows;
+  for (int row = 0; row < kRows; ++row) {
+    rows += fmt::format(R"({{"kind": "text", "rect": [0, {}, 1080, 16], "fontSize": 14, "color": "#f00",
+                            "text": "row {}", "visible": false}}, )",
+                        160 + 16 * row, row);
+  }
+  // Last, so that it changes when the frame has no time left for what is new.
+  Panel& panel =
+      Show(R"({"children": [)" + rows + R"({"name": "counter", "kind": "text", "rect": [0, 0, 1080, 150],
+                                                       "fontSize": 120, "color": "#0f0", "text": "0"}]})");
+  // How many rows show their text in a frame of play.
+  const auto played = [&] {
+    engine->Draw();
+    const Image frame = Display::Get().ReadPixels();
+    EXPECT_NE(Extent(frame, kGreen), Rect{}) << "the counter blinked";
+    int shown = 0;
+    for (int row = 0; row < kRows; ++row) {
+      const auto first = frame.pixels.begin() + (80 + 8 * row) * frame.size.x;
+      shown += std::any_of(first, first + 8 * frame.size.x,
+                           [](Pixel pixel) { return pixel.r > 150 && pixel.g < 90; });
+    }
+    return shown;
+  };
+  // The counter is shown whole by then.
+  engine->Screenshot();
+  played();
+  for (int row = 0; row < kRows; ++row) panel.ChildAt(row).SetVisible(true);
+  std::vector<int> shown;
+  for (int frame = 0; frame < kRows && (shown.empty() || shown.back() < kRows); ++frame) {
+    panel.Get("counter").SetText(std::to_string(frame));
+    shown.push_back(played());
+  }
+  EXPECT_LT(shown.front(), kRows);
+  EXPECT_EQ(shown.back(), kRows);
 }
 
 TEST_F(Painting, WarmingShowsNothingAndKeepsNoWidgets) {

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <cstddef>
+#include <set>
+#include <utility>
 
 #include "platform/render/gpu/gl.h"
 #include "platform/render/gpu/mesh_shaders.h"
@@ -78,11 +80,56 @@ void MeshPainter::ClearDepth() {
   Switch(GL_SCISSOR_TEST, scissored);
 }
 
+MeshPainter::Mix MeshPainter::MixOf(const Batch& batch, Sides picture, float alpha) {
+  const bool reads = batch.shading != Shading::PerVertex;
+  return {batch.shading, reads ? std::optional(picture) : std::nullopt, batch.blended, batch.onTop,
+          !batch.blended && alpha < 1};
+}
+
+std::vector<MeshPainter::Mix> MeshPainter::AllMixes() {
+  std::set<Mix> all;
+  for (const Shading shading : kAllShadings) {
+    for (const Sides picture : kAllSides) {
+      for (const bool blended : {false, true}) {
+        for (const bool onTop : {false, true}) {
+          for (const float alpha : {1.0f, 0.5f}) {
+            all.insert(MixOf({.shading = shading, .blended = blended, .onTop = onTop}, picture, alpha));
+          }
+        }
+      }
+    }
+  }
+  return {all.begin(), all.end()};
+}
+
+std::string MeshPainter::Mix::Name() const {
+  constexpr std::array kShadings{"lit per vertex", "lit per pixel", "unlit"};
+  return fmt::format("mesh {}, picture: {}{}{}{}", kShadings.at(static_cast<size_t>(shading)),
+                     picture ? NameOf(*picture) : "none", blended ? ", blended" : "", onTop ? ", on top" : "",
+                     fading ? ", fading" : "");
+}
+
+void MeshPainter::Rehearse(const Mix& mix) {
+  const Sides sides = mix.picture.value_or(Sides::Powers);
+  const Texture& blank = blanks_.try_emplace(sides, Image(SizeWith(sides))).first->second;
+  const View view = std::exchange(view_, {.alpha = mix.fading ? 0.5f : 1});
+  Paint({.mesh = &speck_,
+         .picture = &blank,
+         .shading = mix.shading,
+         .blended = mix.blended,
+         .onTop = mix.onTop},
+        {Copy{}});
+  End();
+  view_ = view;
+}
+
 void MeshPainter::Paint(const Batch& batch, const std::vector<Copy>& copies) {
+  const Texture& picture = batch.picture ? *batch.picture : white_;
+  drawn_.Drawn(MixOf(batch, SidesOf(picture.Size()), view_.alpha));
   auto& shader = shaders_.at(static_cast<size_t>(batch.shading));
   if (!shader) shader = std::make_unique<Shader>(batch.shading);
   shader->Use(view_);
-  if (batch.shading != Shading::PerVertex) (batch.picture ? *batch.picture : white_).Bind();
+  if (batch.shading != Shading::PerVertex) picture.Bind();
 
   Switch(GL_DEPTH_TEST, !batch.onTop);
   glDepthMask(!batch.blended);

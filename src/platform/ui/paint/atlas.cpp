@@ -15,17 +15,6 @@ constexpr int kLeastSide = 1280;
 constexpr int kMostSide = 4096;
 constexpr int kShelfStep = 8;
 
-void Allocate(GLuint texture, Int2 size, const Pixel* pixels) {
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
-    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
-  }
-  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
-    glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-  }
-}
-
 Int2 PaddedSize(const Sprite& sprite) { return Int2(sprite.Ink().size) + 2; }
 int ShelfHeight(Int2 size) { return (size.y + kShelfStep - 1) / kShelfStep * kShelfStep; }
 
@@ -48,6 +37,17 @@ Image PaddedInk(const Sprite& sprite) {
 
 Atlas::Atlas() { StartOver(); }
 
+void Atlas::Allocate(GLuint texture, Int2 size, const Pixel* pixels) {
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+  }
+  for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+  }
+}
+
 // The sheet holds about three screens, so a small window does not pay for a large one.
 void Atlas::StartOver() {
   const Vec2 screen = Application::Get().screenSize;
@@ -61,6 +61,10 @@ void Atlas::StartOver() {
 bool Atlas::IsLarge(const Sprite& sprite) {
   const Vec2 size = sprite.Ink().size;
   return size.x * size.y > kLargeArea || size.x > kLargeSize.x || size.y > kLargeSize.y;
+}
+
+bool Atlas::Holds(const Sprite& sprite) const {
+  return IsLarge(sprite) ? large_.contains(sprite.weak_from_this()) : sprite.edition_ == edition_;
 }
 
 bool Atlas::HasRoomFor(const Sprite& sprite) const {
@@ -81,13 +85,13 @@ Atlas::Place Atlas::PlaceOf(Sprite& sprite) {
     sprite.onSheet_ = at + 1 - Int2(sprite.Ink().position);
     sprite.edition_ = edition_;
   }
-  return {sheet_, sprite.onSheet_, Vec2(side_)};
+  return {sheet_, sprite.onSheet_, Vec2(side_), SidesOf(Int2(side_))};
 }
 
 Atlas::Place Atlas::PlaceAlone(Sprite& sprite) {
   const auto [entry, isNew] = large_.try_emplace(sprite.weak_from_this());
   if (isNew) Allocate(entry->second, sprite.Pixels().size, sprite.Pixels().pixels.data());
-  return {entry->second, Vec2(0), sprite.Size()};
+  return {entry->second, Vec2(0), sprite.Size(), SidesOf(sprite.Pixels().size)};
 }
 
 // The lowest shelf that has room and wastes little above the sprite.

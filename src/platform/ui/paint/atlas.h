@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/render/gpu/gl.h"
+#include "platform/render/gpu/mixes.h"
 #include "platform/ui/paint/sprite.h"
 
 namespace plummet::ui {
@@ -18,12 +19,17 @@ class Atlas {
     GLuint texture = 0;
     Vec2 origin{0};
     Vec2 textureSize{1};
+    Sides sides = Sides::Powers;  // of the texture
 
     Vec2 Uv(Vec2 pixel) const { return (origin + pixel) / textureSize; }
   };
 
   Atlas();
 
+  // Gives a texture storage and sampling as the sheet's; `pixels` may be null.
+  static void Allocate(GLuint texture, Int2 size, const Pixel* pixels);
+
+  bool Holds(const Sprite& sprite) const;
   // False when placing the sprite would start the sheet over, so that all waiting to be drawn must go first.
   bool HasRoomFor(const Sprite& sprite) const;
   Place PlaceOf(Sprite& sprite);

@@ -101,6 +101,10 @@ bool Brush::CanSee(const Rect& box) const {
   return !painter || !IsEmpty(Overlap(toScreen.Around(box), clip));
 }
 
+bool Brush::IsHeld(Sprite& sprite) const {
+  return painter->Holds(sprite) || Afford([&] { painter->Place(sprite); });
+}
+
 Brush Brush::Within(const Rect& pixels) const {
   Brush held = *this;
   held.clip = Overlap(clip, pixels);
@@ -116,7 +120,7 @@ void Brush::Fill(const Rect& box, const Shade& shade) const {
 void Brush::Draw(Sprite& original, Rect box, const Shade& shade, const Rect& crop) const {
   Sprite& sprite = cutout ? original.Inverse() : grayed ? original.Grayed() : original;
   Stroke stroke(*this, box, cutout ? Shade(*cutout) : shade);
-  if (!painter || !CanSee(box) || stroke.IsClear()) return;
+  if (!painter || !CanSee(box) || stroke.IsClear() || IsEmpty(sprite.Ink()) || !IsHeld(sprite)) return;
   const bool snapped = stroke.Snap(sprite.IsSliced() ? Vec2(-kSnapPixels) : sprite.Size());
   box = stroke.whole;
 
@@ -151,7 +155,7 @@ void Brush::Draw(Sprite& original, Rect box, const Shade& shade, const Rect& cro
 
 void Brush::DrawSweep(Sprite& original, const Rect& box, Color tint, float share) const {
   Sprite& sprite = grayed ? original.Grayed() : original;
-  if (!painter || !CanSee(box) || IsEmpty(sprite.Ink())) return;
+  if (!painter || !CanSee(box) || IsEmpty(sprite.Ink()) || !IsHeld(sprite)) return;
   const Rect whole{Vec2(0), sprite.Size()}, ink = sprite.Ink();
   const Vec2 hub = glm::clamp(whole.Center(), ink.position, ink.End());
   const auto corner = [&](Vec2 pixel) {

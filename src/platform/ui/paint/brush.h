@@ -12,6 +12,31 @@ namespace plummet::ui {
 class Painter;
 using Deadline = std::chrono::steady_clock::time_point;
 
+// What a frame may spend on what it has not drawn before: making texts and sending sprites to graphics
+// memory, which a driver does only once it has drawn all that came before them. Past it the rest waits, a
+// frame at a time, so that a screen that opens with many spreads them over its first frames; at least one
+// goes ahead in each.
+class Allowance {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  explicit Allowance(Clock::duration amount) : left_(amount) {}
+
+  bool IsLeft() const { return !used_ || left_ > Clock::duration::zero(); }
+  // Runs the work, and takes its time from what is left.
+  template <class Work>
+  void Spend(Work&& work) {
+    const Clock::time_point start = Clock::now();
+    work();
+    left_ -= Clock::now() - start;
+    used_ = true;
+  }
+
+ private:
+  Clock::duration left_;
+  bool used_ = false;
+};
+
 // What a widget paints with: everything that it inherits from its ancestors. Boxes are in its own
 // coordinates.
 struct Brush {
@@ -28,6 +53,17 @@ struct Brush {
   std::optional<Color> cutout;
   // A picture that is not rasterised by then is left for a later frame.
   Deadline deadline;
+  // Null where nothing waits for it.
+  Allowance* allowance = nullptr;
+
+  // Runs the work unless the frame's allowance is spent. False when it must wait.
+  template <class Work>
+  bool Afford(Work&& work) const {
+    if (!allowance) return work(), true;
+    if (!allowance->IsLeft()) return false;
+    allowance->Spend(work);
+    return true;
+  }
 
   bool CanSee(const Rect& box) const;
   // The same brush, held to a part of the window.
@@ -38,6 +74,10 @@ struct Brush {
   void Draw(Sprite& sprite, Rect box, const Shade& shade = {}, const Rect& crop = {Vec2(0), Vec2(1)}) const;
   // The part that a clock's hand passes in this share of a turn.
   void DrawSweep(Sprite& sprite, const Rect& box, Color tint, float share) const;
+
+ private:
+  // In graphics memory, now or already.
+  bool IsHeld(Sprite& sprite) const;
 };
 
 // Empty where they do not meet.

@@ -1,7 +1,11 @@
 #include "platform/ui/paint/painter.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "platform/core/application.h"
 #include "platform/ui/paint/atlas.h"
@@ -38,11 +42,15 @@ struct Vertex {
 // What the polygons of one call have in common.
 struct Run {
   GLuint texture = 0;
-  bool exact = false;
-  bool blended = false;
+  Painter::Mix mix;
 
   bool operator==(const Run&) const = default;
 };
+
+// Plain colour reads no picture, and so no filter.
+Painter::Mix MixOf(std::optional<Sides> sheet, bool exact, bool blended) {
+  return {sheet, sheet && exact, blended};
+}
 
 using Corners = std::vector<Painter::Corner>;
 
@@ -91,10 +99,11 @@ struct Painter::Gpu {
 
   void Flush() {
     if (vertices.empty()) return;
+    drawn.Drawn(run.mix);
     (run.texture ? spriteProgram : plainProgram).Use();
     glBindTexture(GL_TEXTURE_2D, run.texture);
-    glBindSampler(0, run.exact ? GLuint{unfiltered} : 0);
-    Switch(GL_BLEND, run.blended);
+    glBindSampler(0, run.mix.exact ? GLuint{unfiltered} : 0);
+    Switch(GL_BLEND, run.mix.blended);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(layout);
@@ -109,6 +118,8 @@ struct Painter::Gpu {
   gl::Buffer buffer;
   gl::Object<glGenSamplers, glDeleteSamplers> unfiltered;
   Atlas atlas;
+  std::map<Sides, gl::TextureName> blanks;  // for rehearsals
+  MixRecord<Painter::Mix> drawn;
   Run run;
   std::vector<Vertex> vertices;
   Corners clipped;  // kept for its memory
@@ -127,7 +138,7 @@ void Painter::Add(std::span<const Corner> whole, Sprite* sprite, bool exact, con
   const Atlas::Place place = sprite ? gpu_->atlas.PlaceOf(*sprite) : Atlas::Place{};
   const bool opaque = (!sprite || sprite->IsOpaque()) &&
                       std::ranges::all_of(polygon, [](const Corner& corner) { return corner.color.w >= 1; });
-  const Run run{place.texture, exact, !opaque};
+  const Run run{place.texture, MixOf(sprite ? std::optional(place.sides) : std::nullopt, exact, !opaque)};
   if (run != gpu_->run) gpu_->Flush();
   gpu_->run = run;
 
@@ -138,6 +149,13 @@ void Painter::Add(std::span<const Corner> whole, Sprite* sprite, bool exact, con
           {polygon[i].at * toClip + Vec2(-1, 1), place.Uv(polygon[i].pixel), polygon[i].color});
     }
   }
+}
+
+bool Painter::Holds(const Sprite& sprite) const { return gpu_->atlas.Holds(sprite); }
+
+void Painter::Place(Sprite& sprite) {
+  if (!gpu_->atlas.HasRoomFor(sprite)) gpu_->Flush();
+  gpu_->atlas.PlaceOf(sprite);
 }
 
 void Painter::Yield(const Rect& clip) {
@@ -153,6 +171,36 @@ void Painter::Yield(const Rect& clip) {
 void Painter::Finish() {
   Yield({Vec2(0), Application::Get().screenSize});
   gpu_->atlas.Sweep();
+}
+
+std::vector<Painter::Mix> Painter::AllMixes() {
+  std::vector<std::optional<Sides>> sheets{std::nullopt};
+  sheets.insert(sheets.end(), kAllSides.begin(), kAllSides.end());
+  std::set<Mix> all;
+  for (const std::optional<Sides> sheet : sheets) {
+    for (const bool exact : {false, true}) {
+      for (const bool blended : {false, true}) all.insert(MixOf(sheet, exact, blended));
+    }
+  }
+  return {all.begin(), all.end()};
+}
+
+std::string Painter::Mix::Name() const {
+  return fmt::format("UI {}{}{}", sheet ? std::string("picture: ") + NameOf(*sheet) : "plain",
+                     exact ? ", exact" : "", blended ? ", blended" : "");
+}
+
+void Painter::Rehearse(const Mix& mix) {
+  gpu_->Flush();
+  GLuint texture = 0;
+  if (mix.sheet) {
+    const auto [blank, isNew] = gpu_->blanks.try_emplace(*mix.sheet);
+    if (isNew) Atlas::Allocate(blank->second, SizeWith(*mix.sheet), nullptr);
+    texture = blank->second;
+  }
+  gpu_->run = {texture, mix};
+  gpu_->vertices.assign(3, {});
+  Finish();
 }
 
 }  // namespace plummet::ui

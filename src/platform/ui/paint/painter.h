@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "platform/core/numbers/math.h"
 #include "platform/core/scope.h"
+#include "platform/render/gpu/mixes.h"
 
 namespace plummet::ui {
 
@@ -19,6 +22,16 @@ class Painter {
     Vec4 color;  // premultiplied
   };
 
+  // What a call draws with, as the driver sees it.
+  struct Mix {
+    std::optional<Sides> sheet;  // none for plain colour
+    bool exact = false;
+    bool blended = false;
+
+    auto operator<=>(const Mix&) const = default;
+    std::string Name() const;
+  };
+
   static Painter& Get() { return Single<Painter>(); }
 
   Painter();
@@ -26,10 +39,18 @@ class Painter {
 
   // Without a sprite it is plain colour. `exact` promises that no pixel needs filtering.
   void Add(std::span<const Corner> whole, Sprite* sprite, bool exact, const Rect& clip);
+  // Whether the sprite is in graphics memory, and sending it there.
+  bool Holds(const Sprite& sprite) const;
+  void Place(Sprite& sprite);
   // Draws all that waits, and leaves the scissor at `clip` for drawing that is not the painter's.
   void Yield(const Rect& clip);
   // Draws all that waits, and puts GL back as it was found.
   void Finish();
+
+  // Every mix that the painter can draw.
+  static std::vector<Mix> AllMixes();
+  // Draws nothing that shows, in that mix.
+  void Rehearse(const Mix& mix);
 
  private:
   struct Gpu;

@@ -12,13 +12,20 @@
 namespace plummet::ui {
 namespace {
 
+constexpr auto kNewWorkPerFrame = std::chrono::milliseconds(2);
+
 void DrawTree(Panel& tree, Stage::Purpose purpose) {
   using namespace std::chrono_literals;
   if (tree.ChildCount() == 0) return;
   Painter& painter = Painter::Get();
-  const Deadline deadline = Deadline::clock::now() + (purpose == Stage::Purpose::Play ? 1ms : 60s);
+  const bool plays = purpose == Stage::Purpose::Play;
+  const Deadline deadline = Deadline::clock::now() + (plays ? 1ms : 60s);
+  Allowance allowance(kNewWorkPerFrame);
   Guarded([&] {
-    tree.Draw({.painter = &painter, .clip = {Vec2(0), Application::Get().screenSize}, .deadline = deadline});
+    tree.Draw({.painter = &painter,
+               .clip = {Vec2(0), Application::Get().screenSize},
+               .deadline = deadline,
+               .allowance = plays ? &allowance : nullptr});
   });
   painter.Finish();
 }

@@ -144,11 +144,14 @@ Widget* Text::HitTest(Vec2 local) {
 void Text::Paint(const Brush& brush) {
   if (!brush.CanSee({Vec2(-style_.fontSize), Size() + 2 * style_.fontSize})) return;
   if (!sprite_ || spriteDensity_ != brush.density) {
-    TextImage text = TextImage::Of(Layout(), brush.density);
-    sprite_ = std::make_shared<Sprite>(std::move(text.image));
-    spriteDensity_ = brush.density;
-    spriteCorner_ = text.corner;
+    brush.Afford([&] {
+      TextImage text = TextImage::Of(Layout(), brush.density);
+      sprite_ = std::make_shared<Sprite>(std::move(text.image));
+      spriteDensity_ = brush.density;
+      spriteCorner_ = text.corner;
+    });
   }
+  if (!sprite_) return;
   brush.Draw(*sprite_, {spriteCorner_ / spriteDensity_, sprite_->Size() / spriteDensity_});
   PaintPictures(brush);
 }
