@@ -1,5 +1,6 @@
 #include <functional>
 #include <latch>
+#include <span>
 #include <thread>
 
 #include "framework/app/util/util.h"
@@ -135,14 +136,28 @@ void ListenToTheRevive(Screen& owner, MethodAction<void()> action) {
   EXPECT_TRUE(AdSdkPresenter::Instance().OnVideoOver(SdkIdentify::ji_2(), owner, std::move(action)));
 }
 
+// A row of a table: what two screens do, and how often they are heard when every listener is called.
+struct Listening {
+  const char* name;
+  void (*act)(Screen& owner, Screen& other);
+  int heard;
+};
+
+void ExpectHeard(std::span<const Listening> cases) {
+  for (const auto& [name, act, heard] : cases) {
+    Screen owner, other;
+    Heard() = 0;
+    act(owner, other);
+    Mgr::Instance().PostAdListener(PositionReward, AdType::AdClose);
+    Mgr::Instance().PostAbListener("s", true);
+    Mgr::Instance().OnNtpCallback();
+    EXPECT_EQ(Heard(), heard) << name;
+  }
+}
+
 TEST_F(ThreadedBridge, AnOwnerListensOnceWithTheSameCodeOnTheSameTarget) {
   Boot();
-  struct Case {
-    const char* name;
-    void (*listen)(Screen& owner, Screen& other);
-    int heard;
-  };
-  const Case cases[] = {
+  const Listening cases[] = {
       {"one closure twice",
        [](Screen& owner, Screen&) {
          for (int twice = 0; twice < 2; ++twice)
@@ -216,13 +231,7 @@ TEST_F(ThreadedBridge, AnOwnerListensOnceWithTheSameCodeOnTheSameTarget) {
        },
        1},
   };
-  for (const auto& [name, listen, heard] : cases) {
-    Screen owner, other;
-    Heard() = 0;
-    listen(owner, other);
-    Mgr::Instance().PostAdListener(PositionReward, AdType::AdClose);
-    EXPECT_EQ(Heard(), heard) << name;
-  }
+  ExpectHeard(cases);
 }
 
 // Listens from deeper in the stack each time, so that whatever the stack held differs between calls.
@@ -245,12 +254,7 @@ constexpr bool kAccepts = requires(Callable callable) {
 TEST_F(ThreadedBridge, AnEqualActionIsOneAndRemovalTakesThatOne) {
   Device(R"({"Is": {"InitNtpTime": false}})");
   Boot();
-  struct Case {
-    const char* name;
-    void (*act)(Screen& owner, Screen& other);
-    int heard;
-  };
-  const Case cases[] = {
+  const Listening cases[] = {
       {"a member bound with a flag, from three depths of the stack",
        [](Screen& owner, Screen&) {
          for (int depth : {0, 3, 9}) ListenFromDepth(depth, owner, true);
@@ -293,15 +297,7 @@ TEST_F(ThreadedBridge, AnEqualActionIsOneAndRemovalTakesThatOne) {
        },
        1},
   };
-  for (const auto& [name, act, heard] : cases) {
-    Screen owner, other;
-    Heard() = 0;
-    act(owner, other);
-    Mgr::Instance().PostAdListener(PositionReward, AdType::AdClose);
-    Mgr::Instance().PostAbListener("s", true);
-    Mgr::Instance().OnNtpCallback();
-    EXPECT_EQ(Heard(), heard) << name;
-  }
+  ExpectHeard(cases);
 
   Screen* target = nullptr;
   const bool flag = true;
