@@ -205,7 +205,9 @@ Spoilt DrawSpoilt(Random& dice) {
 std::set<RedeemGameType> ServedGames(const Json& section) {
   std::set<RedeemGameType> games;
   const Json table = section.value("gameList", Json::object());
-  for (const auto& [key, game] : table.items()) {
+  for (const auto& item : table.items()) {  // not a structured binding, which clang 14 cannot capture
+    const std::string& key = item.key();
+    const Json& game = item.value();
     const auto isText = [&](const char* member) { return game.contains(member) && game[member].is_string(); };
     const auto isTextIfAny = [&](const char* member) { return !game.contains(member) || isText(member); };
     if (game.is_object() && game.contains("id") && game["id"].is_number_integer() &&

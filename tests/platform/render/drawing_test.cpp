@@ -225,8 +225,9 @@ TEST_F(Drawing, FaultyAssetsAreNamed) {
                                                        {R"("shader": "velvet")", "velvet"},
                                                        {R"("base": "Material/Absent")", "Material/Absent"},
                                                        {R"("base": "Loop")", "Loop"}};
-  for (const auto& [material, name] : cases) {
-    EXPECT_THAT([&] { Box(material); }, ThrowsMessage<std::exception>(HasSubstr(name)));
+  for (const auto& row : cases) {
+    const char* material = row.first;  // not a structured binding, which clang 14 cannot capture
+    EXPECT_THAT([&] { Box(material); }, ThrowsMessage<std::exception>(HasSubstr(row.second)));
   }
 }
 

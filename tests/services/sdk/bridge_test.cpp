@@ -1,3 +1,4 @@
+#include <cstring>
 #include <functional>
 #include <latch>
 #include <span>
@@ -122,6 +123,15 @@ void HearF(AdType) { ++Heard(); }
 void HearG(AdType) { ++Heard(); }
 bool AskF(AdType) { return ++Heard() > 0; }
 bool AskG(AdType) { return ++Heard() > 0; }
+
+// Hears under a name, and is one listener for one name wherever the name is kept.
+struct Named {
+  const char* name;
+  void operator()(AdType) const { ++Heard(); }
+  bool operator==(const Named& other) const { return std::strcmp(name, other.name) == 0; }
+};
+const char kOneName[] = "reward";
+const char kSameNameElsewhere[] = "reward";
 
 struct Screen : Tracked {
   void A(AdType) { ++Heard(); }
@@ -260,6 +270,11 @@ TEST_F(ThreadedBridge, AnEqualActionIsOneAndRemovalTakesThatOne) {
          for (int depth : {0, 3, 9}) ListenFromDepth(depth, owner, true);
        },
        1},
+      {"a functor with its own ==, on one name in two buffers",
+       [](Screen& owner, Screen&) {
+         for (const char* name : {kOneName, kSameNameElsewhere}) Listen(owner, Named{name});
+       },
+       1},
       {"one member bound twice",
        [](Screen& owner, Screen&) {
          for (int twice = 0; twice < 2; ++twice) Listen(owner, BindFront(&Screen::A, &owner));
@@ -300,14 +315,19 @@ TEST_F(ThreadedBridge, AnEqualActionIsOneAndRemovalTakesThatOne) {
   ExpectHeard(cases);
 
   Screen* target = nullptr;
-  const bool flag = true;
-  const auto padded = [target, flag](AdType) { target->A({}); };
+  bool flag = true;
+  const auto padded = [target, flag](AdType type) { target->Flagged(flag, type); };
   const auto byReference = [&target](AdType) { target->A({}); };
+  const auto allByReference = [&](AdType) { target->A({}); };
+  const auto holdingByReference = [byReference](AdType type) { byReference(type); };
   const auto bound = std::bind_front(&Screen::A, target);
   const auto rewritten = BindFront(&Screen::Flagged, target, flag);
   const std::pair<const char*, bool> accepted[] = {
       {"a closure whose captures leave padding", kAccepts<AdAction, decltype(padded)>},
       {"a closure that captures by reference", kAccepts<AdAction, decltype(byReference)>},
+      {"a closure that captures all by reference", kAccepts<AdAction, decltype(allByReference)>},
+      {"a closure that holds one that captures by reference",
+       kAccepts<AdAction, decltype(holdingByReference)>},
       {"std::bind_front", kAccepts<AdAction, decltype(bound)>},
       {"BindFront", !kAccepts<AdAction, decltype(rewritten)>},
   };

@@ -6,7 +6,7 @@
 #include "platform/ui/widget.h"
 
 namespace plummet {
-class Material;
+struct Material;
 }
 
 namespace plummet::ui {

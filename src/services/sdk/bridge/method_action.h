@@ -14,12 +14,22 @@
 
 namespace plummet {
 
-// A callable that can be told from another of its type: it holds nothing, its bytes are its value (no
-// padding, no references, no floating point), or it says with == when it is equal. A closure that captures
-// a pointer and a bool has padding, which holds whatever was on the stack, so its bytes say nothing.
+// A callable that can be told from another of its type: it holds nothing, it says with == when it is equal,
+// or its bytes are its value (no padding, no references, no floating point). Its == is asked first: equal
+// values can differ in their bytes, as two names in two buffers do for a == that compares their letters. A
+// closure that captures a pointer and a bool has padding, which holds whatever was on the stack, so its
+// bytes say nothing.
+//
+// A closure that captures by reference is refused by every compiler, as its listener may outlive the
+// variable. Such a capture is a reference member, which leaves the closure out of standard layout; clang 14
+// still counts the closure's bytes as unique, as if it held a pointer, so that test alone would let it in.
 template <class Callable>
-concept BytesAreValue =
-    std::is_trivially_copyable_v<Callable> && std::has_unique_object_representations_v<Callable>;
+concept BytesAreValue = std::is_trivially_copyable_v<Callable> && std::is_standard_layout_v<Callable> &&
+    std::has_unique_object_representations_v<Callable>;
+
+// A class with an == of its own; a pointer to a plain function goes by its bytes.
+template <class Callable>
+concept HasOwnEquality = std::is_class_v<Callable> && std::equality_comparable<Callable>;
 
 template <class Callable>
 concept ComparableCallable =
@@ -35,7 +45,7 @@ class MethodKey {
     MethodKey key(typeid(Callable));
     if constexpr (std::is_empty_v<Callable>) {
       // Nothing to compare: the type says it all.
-    } else if constexpr (BytesAreValue<Callable>) {
+    } else if constexpr (BytesAreValue<Callable> && !HasOwnEquality<Callable>) {
       const auto bytes = std::bit_cast<std::array<std::byte, sizeof(Callable)>>(callable);
       key.bytes_.assign(bytes.begin(), bytes.end());
     } else {
