@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <optional>
+#include <set>
 
 #include "platform/core/log.h"
 #include "platform/core/scope.h"
@@ -69,11 +70,17 @@ void Load(Store& store) {
 void Write(bool sync) {
   Store& store = TheStore();
   if (!store.file) return;
+  PreferenceFile::Changes changes;
+  for (const std::string& key : store.changed) {
+    const auto entry = store.values.find(key);
+    changes[key] = entry == store.values.end() ? std::nullopt : std::optional(entry->second);
+  }
+  // From here on the file keeps them until they are written.
+  store.changed.clear();
   try {
-    if (!store.changed.empty()) store.file->Write(store.values, store.changed);
-    store.changed.clear();
+    const bool written = store.file->Write(std::move(changes), sync);
     if (sync) store.file->Sync();
-    store.failing = false;
+    if (written) store.failing = false;
   } catch (const std::exception& failure) {
     if (!store.failing) LogError(fmt::format("Cannot save to {}: {}", store.path.string(), failure.what()));
     store.failing = true;
