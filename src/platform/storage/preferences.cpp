@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <optional>
 #include <set>
 
@@ -17,10 +18,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+FatalError Unusable(const fs::path& folder, std::string_view wrong, std::string_view reason) {
+  return FatalError{fmt::format("The save folder {} {}: {}", folder.string(), wrong, reason)};
+}
+
+// Before anything in the folder is touched, so that the game does not play a whole session for nothing.
+void CheckFolder(const fs::path& folder) {
+  std::error_code error;
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error)) {
+    throw Unusable(folder, "cannot be used", "it is not a folder");
+  }
+  fs::create_directories(folder, error);
+  if (error) throw Unusable(folder, "cannot be made", error.message());
+  if (access(folder.c_str(), R_OK | X_OK) != 0)
+    throw Unusable(folder, "cannot be read", std::strerror(errno));
+  if (access(folder.c_str(), W_OK) != 0) throw Unusable(folder, "cannot be written", std::strerror(errno));
+}
+
 // Holds a folder against other copies of the game; the system lets go of it when the process dies.
 class FolderLock {
  public:
   explicit FolderLock(const fs::path& folder) : descriptor_(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (descriptor_ < 0) throw Unusable(folder, "cannot be read", std::strerror(errno));
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(descriptor_);
     throw FatalError{"Another copy of the game is using the save folder " + folder.string()};
@@ -38,7 +57,6 @@ class FolderLock {
 struct Store {
   std::optional<FolderLock> lock;
   fs::path path;
-  // Empty when the file could not be read. Nothing is written then, as it would mix with the unread save.
   std::optional<PreferenceFile> file;
   PreferenceFile::Values values;
   std::set<std::string> changed;
@@ -99,13 +117,13 @@ T Get(const std::string& key, const T& fallback) {
 void Preferences::Open(const fs::path& folder) {
   Store& store = TheStore();
   store.path = folder / "preferences.db";
+  CheckFolder(folder);
+  store.lock.emplace(folder);
   try {
-    fs::create_directories(folder);
-    store.lock.emplace(folder);
     Load(store);
   } catch (const std::exception& failure) {
     store.file.reset();
-    LogError(fmt::format("Cannot use {}, so nothing will be saved: {}", store.path.string(), failure.what()));
+    throw Unusable(folder, "cannot be used", failure.what());
   }
 }
 

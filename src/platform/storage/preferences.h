@@ -15,7 +15,8 @@ class Preferences {
  public:
   using Value = std::variant<std::string, int, float>;
 
-  // For the engine. A damaged store is set aside; a folder that another copy holds is a FatalError.
+  // For the engine. A damaged store is set aside. A folder that cannot be used, or that another copy holds,
+  // is a FatalError that names it, and is left as it was.
   static void Open(const std::filesystem::path& folder);
 
   static bool Has(const std::string& key);
