@@ -74,6 +74,22 @@ TEST_F(Program, WithoutItsConfigurationItSaysSoAndSavesNothing) {
   EXPECT_EQ(Drive("", R"({"do": "prefs"})").answers.at(0)["prefs"], Json::object());
 }
 
+TEST_F(Program, ASpoiltDeviceProfileIsNamed) {
+  WriteFile(scratch / "cut.json", R"({"Is": {"NetworkOk": true,)");
+  const std::map<std::string, std::string> cases{{"cut short", R"({"Is": {"NetworkOk": true, "LoadingRe)"},
+                                                 {"of another type", R"({"ads": {"seconds": "soon"}})"},
+                                                 {"not an object", "[]"}};
+  for (const auto& [spoil, content] : cases) {
+    WriteAsset("device.json", content);
+    const Outcome outcome = Drive("--assets assets");
+    EXPECT_EQ(outcome.status, 1) << spoil;
+    EXPECT_THAT(outcome.log, testing::MatchesRegex("plummet: [^\n]*assets/device.json: [^\n]+\n")) << spoil;
+  }
+  const Outcome patched = Drive("--device cut.json");
+  EXPECT_EQ(patched.status, 1);
+  EXPECT_THAT(patched.log, testing::MatchesRegex("plummet: --device: cut.json: [^\n]+\n"));
+}
+
 TEST_F(Program, ASaveFolderThatCannotBeUsedIsOneLineAndIsLeftAlone) {
   // Root passes over permissions unless it gives up the power to.
   if (geteuid() == 0) launcher = "setpriv --bounding-set -dac_override,-dac_read_search ";
