@@ -106,6 +106,12 @@ TEST_F(Program, ASaveFolderThatCannotBeUsedIsOneLineAndIsLeftAlone) {
       {"unreadable", [&] { fs::create_directory(save); }, fs::perms::owner_write | fs::perms::owner_exec},
       {"read-only, holding a save", saved, fs::perms::owner_read | fs::perms::owner_exec},
       {"unreadable, holding a save", saved, fs::perms::owner_write | fs::perms::owner_exec},
+      {"holding a save that is read-only",
+       [&] {
+         saved();
+         fs::permissions(save / "preferences.db", fs::perms::owner_read);
+       },
+       fs::perms::owner_all},
   };
   for (const Case& folder : cases) {
     const std::string runAs = std::exchange(launcher, "");

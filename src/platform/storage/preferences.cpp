@@ -23,16 +23,22 @@ FatalError Unusable(const fs::path& folder, std::string_view wrong, std::string_
 }
 
 // Before anything in the folder is touched, so that the game does not play a whole session for nothing.
-void CheckFolder(const fs::path& folder) {
+void CheckFolder(const fs::path& folder, const fs::path& save) {
   std::error_code error;
   if (fs::exists(folder, error) && !fs::is_directory(folder, error)) {
     throw Unusable(folder, "cannot be used", "it is not a folder");
   }
   fs::create_directories(folder, error);
   if (error) throw Unusable(folder, "cannot be made", error.message());
-  if (access(folder.c_str(), R_OK | X_OK) != 0)
-    throw Unusable(folder, "cannot be read", std::strerror(errno));
-  if (access(folder.c_str(), W_OK) != 0) throw Unusable(folder, "cannot be written", std::strerror(errno));
+  const auto refuses = [](const fs::path& path, int mode) { return access(path.c_str(), mode) != 0; };
+  if (refuses(folder, R_OK | X_OK)) throw Unusable(folder, "cannot be read", std::strerror(errno));
+  if (refuses(folder, W_OK)) throw Unusable(folder, "cannot be written", std::strerror(errno));
+  if (!fs::exists(save, error)) return;
+  const std::string name = save.filename().string();
+  if (refuses(save, R_OK))
+    throw Unusable(folder, "cannot be used", name + " cannot be read: " + std::strerror(errno));
+  if (refuses(save, W_OK))
+    throw Unusable(folder, "cannot be used", name + " cannot be written: " + std::strerror(errno));
 }
 
 // Holds a folder against other copies of the game; the system lets go of it when the process dies.
@@ -117,7 +123,7 @@ T Get(const std::string& key, const T& fallback) {
 void Preferences::Open(const fs::path& folder) {
   Store& store = TheStore();
   store.path = folder / "preferences.db";
-  CheckFolder(folder);
+  CheckFolder(folder, store.path);
   store.lock.emplace(folder);
   try {
     Load(store);
