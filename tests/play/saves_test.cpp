@@ -41,9 +41,9 @@ TEST_F(SaveFolder, HoldsLittleMoreThanTheSaveOverSixLevels) {
   Launch();
   PlayOnTo(7);
   const uintmax_t save = fs::file_size(options.saveFolder / "preferences.db");
-  // Each save adds a page of 4 KB or two to the log, which is folded back into the file every save or two:
-  // the 8 KB save and a log of a few pages, where six levels used to leave 420 KB.
-  EXPECT_LE(most, 4 * save);
+  // A save adds a page of 4 KB to the log, which is folded back into the file after each save: so the 8 KB
+  // save and a log of a page or two, where six levels used to leave 420 KB.
+  EXPECT_LE(most, 3 * save);
   EXPECT_GT(most, save);
 }
 

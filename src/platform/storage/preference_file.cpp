@@ -5,9 +5,10 @@
 namespace plummet {
 namespace {
 
-// A save changes a page of 4 KB or two, so the log is folded after a save or two, and the folder holds
-// little more than the file.
-constexpr int kFoldPages = 2;
+// The log is folded after every save: it then holds little more than the last one, and the next save finds
+// its room already held, on a full disk too. Saves that come before a fold has had its turn add to the log up
+// to this many pages; later ones wait for the fold.
+constexpr int kMostLogPages = 2;
 
 }  // namespace
 
@@ -101,6 +102,10 @@ bool PreferenceFile::Write(Changes changes, bool wait) {
     database.lock();
   } else if (!database.try_lock()) {
     return false;
+  } else if (logPages_ >= kMostLogPages && !foldFailing_) {
+    database.unlock();
+    AskToFold();
+    return false;
   }
   try {
     CommitPending();
@@ -114,7 +119,7 @@ bool PreferenceFile::Write(Changes changes, bool wait) {
     Fold(SQLITE_CHECKPOINT_PASSIVE);
     CommitPending();
   }
-  if (logPages_ >= kFoldPages) {
+  if (logPages_ > 0) {
     database.unlock();
     AskToFold();
   }
@@ -211,6 +216,8 @@ void PreferenceFile::Fold(int mode) {
   Execute("PRAGMA synchronous = NORMAL");
   const int folded = sqlite3_wal_checkpoint_v2(database_.get(), nullptr, mode, nullptr, nullptr);
   Execute("PRAGMA synchronous = OFF");
+  // Then the log may grow as it must, and the saves that fail say so.
+  foldFailing_ = folded != SQLITE_OK;
   Check(folded);
   logPages_ = 0;
 }

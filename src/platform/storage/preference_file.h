@@ -14,8 +14,8 @@ struct sqlite3;
 namespace plummet {
 
 // The database behind the preferences. Every failure throws. A save goes to the database's log, which a
-// thread of its own folds back into the file once it holds a few saves: so the folder holds little more
-// than the save, and no frame waits for the disk.
+// thread of its own folds back into the file after it: so the folder holds little more than the save, and
+// no frame waits for the disk.
 class PreferenceFile {
  public:
   using Values = std::map<std::string, Preferences::Value>;
@@ -33,9 +33,10 @@ class PreferenceFile {
   ~PreferenceFile();
 
   Values ReadAll();
-  // These changes and all that are still pending, in one transaction. While a fold holds the database they
-  // wait for it, and its thread writes them after it; unless `wait` is set, when this waits too. Answers
-  // whether they were written here. A failure throws, and the changes stay pending for the next write.
+  // These changes and all that are still pending, in one transaction. While a fold holds the database, or is
+  // late, they wait for it and its thread writes them after it; unless `wait` is set, when this waits too.
+  // Answers whether they were written here. A failure throws, and the changes stay pending for the next
+  // write.
   bool Write(Changes changes, bool wait);
   // Folds the whole log into the file and empties it, waiting for the disk.
   void Sync();
@@ -56,6 +57,7 @@ class PreferenceFile {
   // Held by whichever thread uses the database.
   std::mutex using_;
   int logPages_ = 0;
+  bool foldFailing_ = false;
   // Over what the two threads hand each other.
   std::mutex handing_;
   Changes pending_;
