@@ -108,5 +108,15 @@ TEST_F(SmallDisk, LevelsWonWithLittleRoomAreKeptAndNoRoomLosesNoneBeforeIt) {
   EXPECT_EQ(Level(), 10);
 }
 
+TEST_F(SmallDisk, ALevelWonAsTheDiskFillsUpIsKept) {
+  LaunchAt(3);
+  Run(3);
+  LeaveFree(0);
+  PlayOnTo(4);
+  QuitAndRestart();
+  EXPECT_EQ(Level(), 4);
+  EXPECT_THAT(TakeErrors(), Each(HasSubstr("Cannot save")));
+}
+
 }  // namespace
 }  // namespace plummet
