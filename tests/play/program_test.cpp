@@ -1,5 +1,8 @@
 #include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 
 #include "platform/core/data/json_fwd.h"
 #include "platform/render/image.h"
@@ -10,6 +13,19 @@ namespace plummet {
 namespace {
 
 using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+// Each file below a folder, or the file itself, with a digest of its bytes.
+std::map<fs::path, size_t> Contents(const fs::path& path) {
+  const auto digest = [](const fs::path& file) {
+    return std::hash<std::string>()(ReadFile(file).value_or(""));
+  };
+  if (!fs::is_directory(path)) return {{path, digest(path)}};
+  std::map<fs::path, size_t> contents;
+  for (const auto& entry : fs::recursive_directory_iterator(path))
+    contents[entry.path()] = digest(entry.path());
+  return contents;
+}
 
 // plummet-drive as a process of its own, the way outside scripts use it.
 class Program : public EngineTest {
@@ -24,14 +40,17 @@ class Program : public EngineTest {
 
   Outcome Drive(const std::string& arguments, const std::string& commands = "") {
     WriteFile(scratch / "in", commands);
-    const std::string line =
-        "cd " + scratch.string() + " && " PLUMMET_DRIVE " --save-dir save " + arguments + " <in >out 2>log";
+    const std::string line = "cd " + scratch.string() + " && " + launcher +
+                             PLUMMET_DRIVE " --save-dir save " + arguments + " <in >out 2>log";
     const int status = std::system(line.c_str());
     Outcome outcome{WIFEXITED(status) ? WEXITSTATUS(status) : -1, {}, *ReadFile(scratch / "log")};
     std::istringstream lines(*ReadFile(scratch / "out"));
     for (std::string answer; std::getline(lines, answer);) outcome.answers.push_back(Json::parse(answer));
     return outcome;
   }
+
+  // Put before the program, as in "setpriv ... ".
+  std::string launcher;
 };
 
 TEST_F(Program, ABadOptionIsOneLineAndLeavesTheSavesAlone) {
@@ -53,6 +72,61 @@ TEST_F(Program, WithoutItsConfigurationItSaysSoAndSavesNothing) {
   EXPECT_EQ(outcome.status, 1);
   EXPECT_THAT(outcome.log, testing::MatchesRegex("plummet: [^\n]+game_core_config[^\n]+\n"));
   EXPECT_EQ(Drive("", R"({"do": "prefs"})").answers.at(0)["prefs"], Json::object());
+}
+
+TEST_F(Program, ASpoiltDeviceProfileIsNamed) {
+  WriteFile(scratch / "cut.json", R"({"Is": {"NetworkOk": true,)");
+  const std::map<std::string, std::string> cases{{"cut short", R"({"Is": {"NetworkOk": true, "LoadingRe)"},
+                                                 {"of another type", R"({"ads": {"seconds": "soon"}})"},
+                                                 {"not an object", "[]"}};
+  for (const auto& [spoil, content] : cases) {
+    WriteAsset("device.json", content);
+    const Outcome outcome = Drive("--assets assets");
+    EXPECT_EQ(outcome.status, 1) << spoil;
+    EXPECT_THAT(outcome.log, testing::MatchesRegex("plummet: [^\n]*assets/device.json: [^\n]+\n")) << spoil;
+  }
+  const Outcome patched = Drive("--device cut.json");
+  EXPECT_EQ(patched.status, 1);
+  EXPECT_THAT(patched.log, testing::MatchesRegex("plummet: --device: cut.json: [^\n]+\n"));
+}
+
+TEST_F(Program, ASaveFolderThatCannotBeUsedIsOneLineAndIsLeftAlone) {
+  // Root passes over permissions unless it gives up the power to.
+  if (geteuid() == 0) launcher = "setpriv --bounding-set -dac_override,-dac_read_search ";
+  const fs::path save = options.saveFolder;
+  const auto saved = [&] { ASSERT_EQ(Drive("", R"({"do": "prefs", "set": {"level": 9}})").status, 0); };
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    fs::perms mode;
+  };
+  const std::vector<Case> cases{
+      {"a file", [&] { WriteFile(save, "not a folder"); }, fs::perms::owner_read | fs::perms::owner_write},
+      {"unwritable", [&] { fs::create_directory(save); }, fs::perms::owner_read | fs::perms::owner_exec},
+      {"unreadable", [&] { fs::create_directory(save); }, fs::perms::owner_write | fs::perms::owner_exec},
+      {"read-only, holding a save", saved, fs::perms::owner_read | fs::perms::owner_exec},
+      {"unreadable, holding a save", saved, fs::perms::owner_write | fs::perms::owner_exec},
+      {"holding a save that is read-only",
+       [&] {
+         saved();
+         fs::permissions(save / "preferences.db", fs::perms::owner_read);
+       },
+       fs::perms::owner_all},
+  };
+  for (const Case& folder : cases) {
+    const std::string runAs = std::exchange(launcher, "");
+    folder.make();
+    launcher = runAs;
+    const auto before = Contents(save);
+    fs::permissions(save, folder.mode);
+    const Outcome outcome = Drive("", R"({"do": "step"})");
+    fs::permissions(save, fs::perms::owner_all);
+    EXPECT_EQ(outcome.status, 1) << folder.name;
+    EXPECT_THAT(outcome.log, testing::MatchesRegex("plummet: The save folder [^\n]*save [^\n]+\n"))
+        << folder.name;
+    EXPECT_EQ(Contents(save), before) << folder.name;
+    fs::remove_all(save);
+  }
 }
 
 TEST_F(Program, ASecondCopyOnTheSameSavesLeaves) {

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/log.h"
 #include "platform/core/time.h"
 #include "platform/storage/resources.h"
 
@@ -44,9 +45,21 @@ void DefineCallsThatGoNowhere(JavaObject& bridge) {
     bridge.Define(method, [](int, Text) {});
 }
 
+// Named by its path, as an --assets folder may hold the copy that is read.
+DeviceProfile ReadDefaultProfile() {
+  constexpr const char* kName = "device.json";
+  try {
+    return DeviceProfile().Patched(Resources::Read(kName));
+  } catch (const std::exception& failure) {
+    const auto file = Resources::Locate(kName);
+    throw FatalError{
+        fmt::format("The game cannot start: {}: {}", file ? file->string() : kName, failure.what())};
+  }
+}
+
 }  // namespace
 
-StandIn::StandIn() : profile_(DeviceProfile().Patched(Resources::Read("device.json"))) {
+StandIn::StandIn() : profile_(ReadDefaultProfile()) {
   auto bridge = std::make_shared<JavaObject>(kBridge);
   bridge->RecordCalls();
   DefineCallsThatGoNowhere(*bridge);

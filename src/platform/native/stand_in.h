@@ -17,7 +17,8 @@ namespace plummet {
 // nothing, and tracking and page jumps go nowhere.
 class StandIn {
  public:
-  // The first call reads the default profile, "device.json", and puts the native layer in place.
+  // The first call reads the default profile, "device.json", and puts the native layer in place. A profile
+  // that cannot be read is a FatalError that names the file.
   static StandIn& Get() { return Single<StandIn>(); }
 
   StandIn();

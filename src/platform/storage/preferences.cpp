@@ -5,7 +5,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <optional>
+#include <set>
 
 #include "platform/core/log.h"
 #include "platform/core/scope.h"
@@ -16,10 +18,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
+FatalError Unusable(const fs::path& folder, std::string_view wrong, std::string_view reason) {
+  return FatalError{fmt::format("The save folder {} {}: {}", folder.string(), wrong, reason)};
+}
+
+// Before anything in the folder is touched, so that the game does not play a whole session for nothing.
+void CheckFolder(const fs::path& folder, const fs::path& save) {
+  std::error_code error;
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error)) {
+    throw Unusable(folder, "cannot be used", "it is not a folder");
+  }
+  fs::create_directories(folder, error);
+  if (error) throw Unusable(folder, "cannot be made", error.message());
+  const auto refuses = [](const fs::path& path, int mode) { return access(path.c_str(), mode) != 0; };
+  if (refuses(folder, R_OK | X_OK)) throw Unusable(folder, "cannot be read", std::strerror(errno));
+  if (refuses(folder, W_OK)) throw Unusable(folder, "cannot be written", std::strerror(errno));
+  if (!fs::exists(save, error)) return;
+  const std::string name = save.filename().string();
+  if (refuses(save, R_OK))
+    throw Unusable(folder, "cannot be used", name + " cannot be read: " + std::strerror(errno));
+  if (refuses(save, W_OK))
+    throw Unusable(folder, "cannot be used", name + " cannot be written: " + std::strerror(errno));
+}
+
 // Holds a folder against other copies of the game; the system lets go of it when the process dies.
 class FolderLock {
  public:
   explicit FolderLock(const fs::path& folder) : descriptor_(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (descriptor_ < 0) throw Unusable(folder, "cannot be read", std::strerror(errno));
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(descriptor_);
     throw FatalError{"Another copy of the game is using the save folder " + folder.string()};
@@ -37,7 +63,6 @@ class FolderLock {
 struct Store {
   std::optional<FolderLock> lock;
   fs::path path;
-  // Empty when the file could not be read. Nothing is written then, as it would mix with the unread save.
   std::optional<PreferenceFile> file;
   PreferenceFile::Values values;
   std::set<std::string> changed;
@@ -69,11 +94,17 @@ void Load(Store& store) {
 void Write(bool sync) {
   Store& store = TheStore();
   if (!store.file) return;
+  PreferenceFile::Changes changes;
+  for (const std::string& key : store.changed) {
+    const auto entry = store.values.find(key);
+    changes[key] = entry == store.values.end() ? std::nullopt : std::optional(entry->second);
+  }
+  // From here on the file keeps them until they are written.
+  store.changed.clear();
   try {
-    if (!store.changed.empty()) store.file->Write(store.values, store.changed);
-    store.changed.clear();
+    const bool written = store.file->Write(std::move(changes), sync);
     if (sync) store.file->Sync();
-    store.failing = false;
+    if (written) store.failing = false;
   } catch (const std::exception& failure) {
     if (!store.failing) LogError(fmt::format("Cannot save to {}: {}", store.path.string(), failure.what()));
     store.failing = true;
@@ -92,13 +123,13 @@ T Get(const std::string& key, const T& fallback) {
 void Preferences::Open(const fs::path& folder) {
   Store& store = TheStore();
   store.path = folder / "preferences.db";
+  CheckFolder(folder, store.path);
+  store.lock.emplace(folder);
   try {
-    fs::create_directories(folder);
-    store.lock.emplace(folder);
     Load(store);
   } catch (const std::exception& failure) {
     store.file.reset();
-    LogError(fmt::format("Cannot use {}, so nothing will be saved: {}", store.path.string(), failure.what()));
+    throw Unusable(folder, "cannot be used", failure.what());
   }
 }
 

@@ -8,13 +8,15 @@
 namespace plummet {
 
 // The player's preferences: texts, integers and floats by key. Changes live in memory until Save, which
-// writes all of them or none. A store that cannot be written logs an error, and the game plays on.
-// A key that is missing, or holds another kind of value, reads as the fallback.
+// writes all of them or none. A save that fails, say on a full disk, logs an error once; the game plays on,
+// and the next save tries again. A key that is missing, or holds another kind of value, reads as the
+// fallback.
 class Preferences {
  public:
   using Value = std::variant<std::string, int, float>;
 
-  // For the engine. A damaged store is set aside; a folder that another copy holds is a FatalError.
+  // For the engine. A damaged store is set aside. A folder that cannot be used, or that another copy holds,
+  // is a FatalError that names it, and is left as it was.
   static void Open(const std::filesystem::path& folder);
 
   static bool Has(const std::string& key);
@@ -27,7 +29,8 @@ class Preferences {
   static void Erase(const std::string& key);
   static void EraseAll();
 
-  // Survives a kill of the process, and is cheap enough for any frame.
+  // Survives a kill of the process, and is cheap enough for any frame: it never waits for the disk. (While
+  // the log is being folded into the file, which takes moments, the changes wait for the fold instead.)
   static void Save();
   // Also waits for the disk, so it survives a loss of power: for pause and quit.
   static void SaveAndSync();

@@ -76,16 +76,6 @@ TEST_F(Saves, AFullDiskIsReportedOnceAndCaughtUpWithLater) {
   EXPECT_EQ(Preferences::GetInt("level"), 9);
 }
 
-TEST_F(Saves, TheGamePlaysOnWithoutAFolder) {
-  WriteFile(scratch / "file", "");
-  options.saveFolder = scratch / "file/below";
-  Start();
-  Preferences::Set("level", 9);
-  Pause();
-  EXPECT_EQ(Preferences::GetInt("level"), 9);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nothing will be saved")));
-}
-
 TEST_F(Saves, ADamagedStoreIsSetAside) {
   engine.reset();
   const std::string rubbish(5000, 'x');
