@@ -61,6 +61,11 @@ void MultiplierDialog::OnReward(double multiple) {
   ChangeNextLevel();
 }
 
+void MultiplierDialog::OnUnmade() {
+  Pay(DeclinedMultiple());
+  ChangeNextLevel();
+}
+
 void MultiplierDialog::Pay(double multiple) {
   if (reward_.AwaradType == AwaradType::CARD) return;
   const bool isGold = reward_.AwaradType == AwaradType::GOLD;

@@ -18,6 +18,8 @@ void SettleView::InitTouchListener() {
   modalLayer()->OnClick(this, [this] { Restart(); });
 }
 
+void SettleView::OnUnmade() { GameMgr::Get().RestartLevel(); }
+
 void SettleView::Restart() {
   if (!isOpen()) return;
   GameMgr::Get().RestartLevel();
