@@ -52,6 +52,7 @@ struct Results : ResultDialogs {
   void HideChestContinue() override {
     if (auto* choice = SDialogManager::GetDialog<BounsView>()) choice->HideBtn();
   }
+  void CloseChestChoice() override { SDialogManager::CloseDialog<BounsView>(); }
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ class Signal {
         listener->callback(args...);
       } catch (const std::exception& failure) {
         listener->connected = false;
-        LogError(failure.what());
+        LogFailure(failure);
       }
     }
   }

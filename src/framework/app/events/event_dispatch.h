@@ -21,7 +21,7 @@ class SEventDispatch : public ISRemoveAbleContainer {
         callback(args...);
       } catch (const std::exception& failure) {
         items_.DropCallback(callback);
-        LogError(failure.what());
+        LogFailure(failure);
       }
     }
   }

@@ -48,7 +48,7 @@ void CallUnlessFailed(std::set<const SPresenter*>& failed, SPresenter& presenter
     hook(presenter);
   } catch (const std::exception& failure) {
     failed.insert(&presenter);
-    LogError(failure.what());
+    LogFailure(failure);
   }
 }
 

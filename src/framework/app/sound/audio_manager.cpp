@@ -1,6 +1,7 @@
 #include "framework/app/sound/audio_manager.h"
 
 #include <cmath>
+#include <set>
 
 #include "framework/app/root/player.h"
 #include "platform/audio/audio_listener.h"
@@ -59,9 +60,14 @@ SharedClip SAudioManager::Load(const std::string& name) {
   return name.empty() ? nullptr : AudioClip::Load(name);
 }
 
+// A sound that is missing is asked for at every play, and said at the first.
 SharedClip SAudioManager::LoadOrReport(const std::string& name, std::string_view report) {
+  struct Reported {
+    std::set<std::string> names;
+  };
   SharedClip clip = Load(name);
-  if (!clip && !name.empty()) LogError(std::string(report) + name);
+  if (!clip && !name.empty() && Single<Reported>().names.insert(name).second)
+    LogError(std::string(report) + name);
   return clip;
 }
 

@@ -97,7 +97,7 @@ void STimer::StepTimer(const Node& node, float delta) {
   } catch (const std::exception& failure) {
     // A repeating timer would fail again at every firing, so it stops; the other timers go on.
     RemoveNode(node);
-    LogError(failure.what());
+    LogFailure(failure);
   }
 }
 
