@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "framework/app/dialogs/dialog_manager.h"
+#include "game/needs.h"
 #include "platform/storage/resources.h"
 #include "play/play.h"
 #include "screens/revive/score_dialog.h"
@@ -76,6 +77,19 @@ TEST_F(UnmadeDialogs, WithoutTheScoreTheLevelIsPlayedAgain) {
   EXPECT_FALSE(SDialogManager::hasAnyDialog());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The dialog SettleView cannot be made")));
   PlayOnTo(3);
+}
+
+// One of the activities that the next level tells fails, and the next level is built all the same.
+TEST_F(UnmadeDialogs, ANextLevelStepThatFailsLeavesTheLevelToBeBuilt) {
+  struct FailingRace : RaceHooks {
+    void AddActivictyLevel() override { throw std::runtime_error("the race failed"); }
+  };
+  LaunchAt(2);
+  Port<RaceHooks>::Plug<FailingRace>();
+  PlayOnTo(3);
+  EXPECT_THAT(TakeErrors(), ElementsAre("the race failed"));
+  EXPECT_GT(BlocksLeft(), 0);
+  EXPECT_FALSE(SDialogManager::hasAnyDialog());
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ void BounsView::ContinueHundler() {
   }
   TakeFreeUse(SdkIdentify::ji_6());
   game.DataMgr.IsStartGame = true;
-  game.LeaveAwardLevel();
+  Guarded([&game] { game.LeaveAwardLevel(); });
   Close();
 }
 

@@ -72,8 +72,9 @@ void MultiplierDialog::Pay(double multiple) {
   KelvoSdk::AddCurrey(Payout(multiple), isGold ? RewardItemType::Gold : RewardItemType::Diamond);
 }
 
+// The dialog closes even when the next level cannot be built in full, or it would hold the game for good.
 void MultiplierDialog::ChangeNextLevel() {
-  GameMgr::Get().NextLevel();
+  Guarded([] { GameMgr::Get().NextLevel(); });
   Close();
   SPlayer::isRunning(true);
 }
