@@ -40,6 +40,7 @@ TEST_F(UnmadeDialogs, TheLevelsFlowGoesOnWithoutThem) {
       {"GetAwardView", "uibundles/GetAwardView/award_way.json", "children", 1},
       {"BounsView", "uibundles/BounsView/chest_choice.json", "children", 4},
       {"HybridView", "uibundles/HybridView/chest_reward.json", "children", 4},
+      {"EvaluateDialog", "uibundles/Evaluate/rating.json", "children", 4},
   };
   for (const auto& [dialog, layout, member, level] : cases) {
     SCOPED_TRACE(dialog);
