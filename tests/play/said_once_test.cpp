@@ -69,6 +69,9 @@ TEST_F(SaidOnce, EachSpoiltFileThatIsUsedOften) {
     std::map<std::string, int> times;
     for (const std::string& error : errors) ++times[error];
     for (const auto& [error, count] : times) EXPECT_EQ(count, 1) << error;
+    if (file.starts_with("Audio/")) {
+      EXPECT_EQ(errors.size(), 1u) << "one line names the file";
+    }
     EXPECT_THAT(errors, Not(IsEmpty()));
     for (const std::string& error : errors) {
       EXPECT_TRUE(std::ranges::any_of(named, [&](const std::string& name) {
