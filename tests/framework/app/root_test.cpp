@@ -39,6 +39,14 @@ struct FailingUpdate : Presenter<FailingUpdate> {
   int updates = 0;
 };
 
+struct FailingWidget : ui::Panel {
+  void OnUpdate() override {
+    ++updates;
+    throw std::runtime_error("the widget failed");
+  }
+  int updates = 0;
+};
+
 Routine FailingRoutine() {
   co_await NextFrame();
   throw std::runtime_error("the routine failed");
@@ -107,17 +115,19 @@ TEST_F(RootTest, WhatFailsInAFrameStopsAloneAndTheFrameGoesOn) {
   SPlayer::timer().SetTimer(
       0, [&] { ++timed; }, "", STimer::kForever);
   SPlayer::listener().OnUpdate(Owner::App(), [&] { ++heard; });
+  auto& failing = static_cast<FailingWidget&>(ui::Stage::Root().Add(ui::Make<FailingWidget>()));
   ui::Widget& widget = ui::Stage::Root().Add(ui::Make<ui::Panel>());
   tw::RunTweenX(widget, tw::MoveByX(1, 100));
 
   Run(1);
-  EXPECT_THAT(TakeErrors(),
-              testing::UnorderedElementsAre("the timer failed", "the hook failed", "the listener failed",
-                                            "the presenter failed", "the routine failed"));
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre("the timer failed", "the hook failed",
+                                                          "the listener failed", "the presenter failed",
+                                                          "the routine failed", "the widget failed"));
   EXPECT_NEAR(widget.Position().x, 100, 0.01);
   EXPECT_GE(timed, 58);
   EXPECT_EQ(heard, 60);
   EXPECT_EQ(presenter.updates, 1);
+  EXPECT_EQ(failing.updates, 1);
   EXPECT_FALSE(SPlayer::timer().HasTimer("broken"));
 }
 
