@@ -62,6 +62,8 @@ class ResultDialogs {
   virtual void OpenChestReward(const HybridData&, std::function<void()> /*closed*/) {}
   // HideBtn of BounsView, if that is open.
   virtual void HideChestContinue() {}
+  // Closes BounsView, if that is open.
+  virtual void CloseChestChoice() {}
 };
 
 // The prize wheel.

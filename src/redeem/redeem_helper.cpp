@@ -1,5 +1,8 @@
 #include "redeem/redeem_helper.h"
 
+#include <fmt/core.h>
+
+#include "framework/app/dialogs/dialog_manager.h"
 #include "platform/ui/packages.h"
 #include "redeem/chips/chip_tracking.h"
 #include "redeem/chips/pages/skin_pages.h"
@@ -70,6 +73,17 @@ void XRedeemHelper::Shut() {
   SkinChipInitMgr::Shut();
 }
 
+void XRedeemHelper::OpenOrShut(const std::function<void()>& open) {
+  if (SDialogManager::IsOpenerAnswering()) return open();
+  try {
+    const SDialogManager::OpenerAnswers answers;
+    open();
+  } catch (const std::exception& failure) {
+    LogError(fmt::format("The redeem area is shut: {}", failure.what()));
+    instance().Shut();
+  }
+}
+
 void XRedeemHelper::Preload() {
   LoadPackage(commonPkg);
   LoadPackage(PagePackage());
@@ -117,7 +131,9 @@ bool XRedeemHelper::isSkinChipOffered() {
   return !instance().isShut_ && SkinChipPresenter::Instance().isSkinChipOffered();
 }
 
-bool XRedeemHelper::isSkinChipOff() { return SkinChipPresenter::Instance().isSkinChipOff(); }
+bool XRedeemHelper::isSkinChipOff() {
+  return instance().isShut_ || SkinChipPresenter::Instance().isSkinChipOff();
+}
 
 int64_t XRedeemHelper::skinProgress() { return SkinChipPresenter::Instance().minSkinChipProgress(); }
 

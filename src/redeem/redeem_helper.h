@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/core/scope.h"
@@ -33,6 +34,9 @@ class XRedeemHelper {
   // Closes the area for the rest of the run, when it could not be set up: its buttons, guide and skin chips
   // stay away, and nothing of it listens or waits any more.
   void Shut();
+  // Runs an opening of the area's dialogs. One that cannot be made shuts the area, whose guide would
+  // otherwise ask for it again at every check. Within the HUD's set-up, the HUD answers for it.
+  static void OpenOrShut(const std::function<void()>& open);
 
   // Earning is on and the configuration offers games.
   static bool isRedeemOffered();
@@ -48,6 +52,7 @@ class XRedeemHelper {
 
   // The skin chips are on, and with them the HUD's skin button.
   static bool isSkinChipOffered();
+  // Also while the area is shut: then nothing deals chips.
   static bool isSkinChipOff();
   // That of the least collected role, per ten thousand.
   static int64_t skinProgress();

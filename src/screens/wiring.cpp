@@ -47,11 +47,12 @@ struct Results : ResultDialogs {
   void OpenLevelReward(const MultipleRewardData& reward) override { GetAwardView::OpenDialog(reward); }
   void OpenChestChoice() override { BounsView::OpenDialog(); }
   void OpenChestReward(const HybridData& reward, std::function<void()> closed) override {
-    HybridView::OpenDialog(reward).onClose.Connect(Owner::App(), std::move(closed));
+    HybridView::OpenDialog(reward, std::move(closed));
   }
   void HideChestContinue() override {
     if (auto* choice = SDialogManager::GetDialog<BounsView>()) choice->HideBtn();
   }
+  void CloseChestChoice() override { SDialogManager::CloseDialog<BounsView>(); }
 };
 
 }  // namespace

@@ -364,6 +364,30 @@ TEST_F(SpoiltSection, ALeftOutEntryIsNamedOnce) {
   EXPECT_NE(Redeem().GetRedeemItem(202), nullptr);
 }
 
+TEST_F(SpoiltSection, AnItemThatPaysOutNothingIsLeftOutWithOneLine) {
+  Json config = Shipped();
+  Json& items = config["redeems"]["redeemList"];
+  const std::pair<const char*, int> unpayable[] = {{"101", 0}, {"102", 4}, {"201", 99}, {"202", -1}};
+  for (const auto& [key, outType] : unpayable) items[key]["outType"] = outType;
+  UseConfig(config);
+  newcomer = false;
+  Store(PastTheGuide(3, {None, RB, None}));
+  Launch();
+  Run(2);
+  for (int opening = 0; opening < 2; ++opening) {
+    XRedeemHelper::OpenRedeemDialog();
+    Run(1);
+    SDialogManager::CloseAllDialog();
+    Run(1);
+  }
+  EXPECT_THAT(TakeErrors(),
+              testing::UnorderedElementsAre(HasSubstr("item \"101\""), HasSubstr("item \"102\""),
+                                            HasSubstr("item \"201\""), HasSubstr("item \"202\"")));
+  for (const auto& [key, outType] : unpayable)
+    EXPECT_EQ(Redeem().GetRedeemItem(std::stoi(key)), nullptr) << key;
+  EXPECT_NE(Redeem().GetRedeemItem(301), nullptr);
+}
+
 TEST_F(SpoiltSection, TheAvatarListGrowsWithTheGamesAndKeepsWhatWasChosen) {
   const struct {
     Json games;

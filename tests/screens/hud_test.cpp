@@ -12,6 +12,7 @@
 namespace plummet {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -108,6 +109,32 @@ TEST_F(Hud, OpensWithoutAPartThatCannotBeSetUp) {
   QuitAndRestart();
   EXPECT_EQ(Level(), 2);
   std::ignore = TakeErrors();
+}
+
+// Earning comes on after the HUD has opened, and the guide's first dialog cannot be made: the area shuts,
+// once.
+TEST_F(Hud, APartThatFailsLaterIsShutForGood) {
+  const std::string choice = "uibundles/XRedeemV3/game_selection.json";
+  WriteAsset(choice, Without(choice, "list"));
+  Earning(true);
+  Device(R"({"ab": {"eid": {"game_gold_switch": 2}}})");
+  newcomer = true;
+  Launch();
+  Run(2);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  Device(R"({"ab": {"eid": {"game_gold_switch": 1}}})");
+  Run(10);
+
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(AllOf(HasSubstr("The redeem area is shut"), HasSubstr("选择游戏页面V3"))));
+  EXPECT_FALSE(SDialogManager::hasAnyDialog());
+  EXPECT_FALSE(FindShown("MainView/_rdeem") || FindShown("MainView/_skins"));
+  Tap("MainView/_gold");
+  Run(1);
+  EXPECT_FALSE(SDialogManager::hasAnyDialog());
+  PlayOnTo(2);
+  EXPECT_FALSE(FindShown("MainView/_rdeem") || FindShown("MainView/_skins"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(Hud, ATouchThatBeginsUnderADialogNeverReachesTheBall) {

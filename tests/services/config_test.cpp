@@ -129,7 +129,8 @@ TEST_F(Configuration, SwitchesAreRebuiltFromAllServersInOrder) {
       TakeErrors(),
       ElementsAre(
           "SdkAb->Failed Set AB ServerName:ab_ad_interval, AB Key:daily_spin, Value:often, Value Type:String",
-          "SdkAb->GetAbContent Failed AB ServerName:fun_rate_switch"));
+          "SdkAb->GetAbContent Failed AB ServerName:fun_rate_switch",
+          "SdkAb->GetAbContent Failed AB ServerName:audit_mode"));
   EXPECT_EQ(switches.pk_switch, 2);
   EXPECT_EQ(switches.daily_spin, 2);
   EXPECT_EQ(switches.lucky_blocks, 7);

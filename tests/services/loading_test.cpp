@@ -37,6 +37,23 @@ class Loading : public ServicesTest {
   static int StoredConsent() { return Preferences::GetInt("start_page_enterAgree"); }
 };
 
+// Rather than a loading bar that never ends.
+TEST_F(Loading, AMainSceneThatCannotBeMadeStopsTheGameWithOneLine) {
+  for (const char* spoilt : {"{", R"({"preload": 5})", R"({"components": {"Nothing": {}}})"}) {
+    SCOPED_TRACE(spoilt);
+    Launch();
+    WriteAsset("Scenes/MainScene.json", spoilt);
+    try {
+      Run(10);
+      ADD_FAILURE() << "the loading screen stays";
+    } catch (const FatalError& fatal) {
+      EXPECT_THAT(fatal.text, AllOf(StartsWith("The game cannot start: "), HasSubstr("Scenes/MainScene")));
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    KillAndRestart();
+  }
+}
+
 TEST_F(Loading, TheFirstLaunchWaitsForTheNativeLayerAndLaterOnesDoNot) {
   for (const int seconds : {16, 4}) {
     Device(R"({"Is": {"LoadingReady": false}})");

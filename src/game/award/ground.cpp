@@ -3,6 +3,8 @@
 #include "framework/app/sound/audio_manager.h"
 #include "game/award/chest.h"
 #include "game/game_manager.h"
+#include "game/needs.h"
+#include "platform/core/log.h"
 #include "platform/render/effects/animator.h"
 #include "platform/scene/object_tweens.h"
 #include "platform/scene/templates.h"
@@ -50,18 +52,34 @@ Routine SenenBG::CreatAwardBox() {
   scene.IsBoxFree = Box::HasFreeUse();
   if (scene.IsShowAudio()) {
     for (int id = 0; id < scene.HaveBoxCount(); ++id) {
-      CreatBox(id, _BoxPos.at(id), Vec3(1));
+      if (!TryCreatBox(id, _BoxPos.at(id), Vec3(1))) co_return;
       co_await Seconds(kSecondsBetweenChests);
     }
     co_return;
   }
-  const Handle<Box> chest = CreatBox(0, kSingleChestPlace, Vec3(kSingleChestScale));
+  const Handle<Box> chest = TryCreatBox(0, kSingleChestPlace, Vec3(kSingleChestScale));
+  if (!chest) co_return;
   chest->CloseBtn();
   // Or the player could move on before it opens, and lose what is in it.
   scene.HoldChests(kSingleChestWait);
   co_await Seconds(kSingleChestWait);
   SAudioManager::PlayUISound(GameMgr::Get().ResourceMgr.OpenBox);
   chest->OpenBox();
+}
+
+// Without its chests the award level would wait for ever, so it is left as by its continue button.
+Box* SenenBG::TryCreatBox(int index, Vec3 pos, Vec3 scale) {
+  try {
+    return &CreatBox(index, pos, scale);
+  } catch (const std::exception& failure) {
+    LogFailure(failure);
+    if (index > 0) return nullptr;
+    GameMgr& game = GameMgr::Get();
+    Ask<ResultDialogs>().CloseChestChoice();
+    game.DataMgr.IsStartGame = true;
+    game.LeaveAwardLevel();
+    return nullptr;
+  }
 }
 
 Box& SenenBG::CreatBox(int index, Vec3 pos, Vec3 scale) {

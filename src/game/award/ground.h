@@ -30,6 +30,8 @@ class SenenBG : public GameBase {
   Routine Celebrate();
   Routine CreatAwardBox();
   Box& CreatBox(int index, Vec3 pos, Vec3 scale);
+  // Null when it cannot be made.
+  Box* TryCreatBox(int index, Vec3 pos, Vec3 scale);
   void OpenHundler(int id);
   void RefreshBox(int id);
 

@@ -83,18 +83,21 @@ void DataMgr::SetNextLevel() {
   progress.resevercount = 0;
   ++progress.level;
 
+  // The activities are parts of their own: one that fails leaves the next level to be built.
   RaceHooks& race = Ask<RaceHooks>();
-  Ask<WheelHooks>().AddTurnTask();
-  race.AddActivictyLevel();
+  Guarded([] { Ask<WheelHooks>().AddTurnTask(); });
+  Guarded([&race] { race.AddActivictyLevel(); });
   if (leavesAwardLevel && IsRatingTurn(progress.awardlevel) && CoreDataPresenter::GameAbData().openRate()) {
     // The prompt starts the race when it closes.
     Util::Trace("当前限时pk活动在评分引导之后触发");
-    race.TriggerState();
-    Ask<RatingHooks>().OpenDialog();
+    Guarded([&race] { race.TriggerState(); });
+    Guarded([] { Ask<RatingHooks>().OpenDialog(); });
   } else {
     Util::Trace("当前限时pk活动没有评分引导，直接触发");
-    race.TriggerActivity();
-    race.FinshAward();
+    Guarded([&race] {
+      race.TriggerActivity();
+      race.FinshAward();
+    });
   }
 }
 

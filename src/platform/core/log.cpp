@@ -39,6 +39,16 @@ void LogError(std::string_view text) {
   Write(LogLevel::Error, "error: ", text);
 }
 
+void LogFailure(const std::exception& failure) {
+  if (!dynamic_cast<const SaidFailure*>(&failure)) LogError(failure.what());
+}
+
+void ThrowWithin(const std::string& context, const std::exception& failure) {
+  const std::string text = context + ": " + failure.what();
+  if (dynamic_cast<const SaidFailure*>(&failure)) throw SaidFailure(text);
+  throw std::runtime_error(text);
+}
+
 void RedirectLog(std::function<void(LogLevel, std::string_view)> sink) {
   const std::scoped_lock lock(TheChannel().mutex);
   TheChannel().sink = std::move(sink);

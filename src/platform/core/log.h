@@ -24,13 +24,24 @@ struct FatalError {
   std::string text;
 };
 
+// A failure that was said where it was first met. A part that failed throws this whenever it is asked for
+// again, so that whatever uses it still goes without it, and nobody says the same thing twice.
+struct SaidFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Logs the failure as an error, unless it has been said already.
+void LogFailure(const std::exception& failure);
+// Throws the failure again with what it happened in put before its text; a failure said stays said.
+[[noreturn]] void ThrowWithin(const std::string& context, const std::exception& failure);
+
 // Runs a callback; a failure that leaves it is logged as an error, and the frame goes on.
 template <class Callback>
 void Guarded(Callback&& callback) {
   try {
     callback();
   } catch (const std::exception& failure) {
-    LogError(failure.what());
+    LogFailure(failure);
   }
 }
 

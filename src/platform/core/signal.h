@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -10,7 +11,8 @@
 namespace plummet {
 
 // Listeners, each dropped with its owner. A listener may connect, disconnect or fail during a delivery:
-// new ones wait for the next, removed ones are skipped, and a failure is logged.
+// new ones wait for the next, removed ones are skipped, and a failure is logged and disconnects the listener,
+// which would otherwise fail at every delivery.
 template <class... Args>
 class Signal {
  public:
@@ -29,11 +31,19 @@ class Signal {
   void Emit(Args... args) const {
     const auto listeners = listeners_;
     for (const auto& listener : listeners) {
-      if (listener->connected && listener->owner.IsAlive()) Guarded([&] { listener->callback(args...); });
+      if (!listener->connected || !listener->owner.IsAlive()) continue;
+      try {
+        listener->callback(args...);
+      } catch (const std::exception& failure) {
+        listener->connected = false;
+        LogFailure(failure);
+      }
     }
   }
 
-  bool IsEmpty() const { return listeners_.empty(); }
+  bool IsEmpty() const {
+    return std::ranges::none_of(listeners_, [](const auto& listener) { return listener->connected; });
+  }
 
  private:
   struct Listener {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/core/data/record.h"
+#include "platform/core/log.h"
 #include "platform/core/scope.h"
 #include "platform/render/texture.h"
 #include "platform/storage/resources.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr std::array kShaders{"lit", "piece", "glossy", "unlit", "blended", "additive"};
 
 struct LoadedMaterials : std::map<std::string, std::shared_ptr<const Material>> {};
+// Each is said once, where it was first asked for.
+struct FailedMaterials : std::map<std::string, std::string> {};
 
 }  // namespace
 
@@ -22,13 +25,16 @@ std::shared_ptr<const Material> Material::Load(const std::string& path) {
   auto& loaded = Single<LoadedMaterials>();
   const auto [entry, isNew] = loaded.try_emplace(path);
   if (entry->second) return entry->second;
+  auto& failed = Single<FailedMaterials>();
+  if (const auto said = failed.find(path); said != failed.end()) throw SaidFailure(said->second);
   if (!isNew) throw std::runtime_error("its bases go round in a circle");
   try {
     return entry->second =
                std::make_shared<Material>(Record::Parse<Material>(Resources::Read(path + ".json")));
   } catch (const std::exception& failure) {
     loaded.erase(entry);
-    throw std::runtime_error(path + ".json: " + failure.what());
+    failed.emplace(path, path + ".json: " + failure.what());
+    ThrowWithin(path + ".json", failure);
   }
 }
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/core/log.h"
+#include "platform/core/scope.h"
 #include "platform/render/gpu/gl.h"
 #include "platform/render/quality.h"
 #include "platform/storage/resources.h"
@@ -14,6 +16,7 @@ namespace plummet {
 namespace {
 
 struct LoadedTextures : std::map<std::string, std::shared_ptr<const Texture>> {};
+struct FailedTextures : std::map<std::string, std::string> {};
 
 std::shared_ptr<const Texture> Read(const std::string& path) {
   for (const char* extension : {".svg", ".png", ".jpg"}) {
@@ -56,8 +59,16 @@ Texture::~Texture() = default;
 
 std::shared_ptr<const Texture> Texture::Load(const std::string& path) {
   auto& texture = Single<LoadedTextures>()[path];
-  if (!texture) texture = Read(path);
-  return texture;
+  if (texture) return texture;
+  // Each is said once, where it was first asked for.
+  auto& failed = Single<FailedTextures>();
+  if (const auto said = failed.find(path); said != failed.end()) throw SaidFailure(said->second);
+  try {
+    return texture = Read(path);
+  } catch (const std::exception& failure) {
+    failed.emplace(path, failure.what());
+    throw;
+  }
 }
 
 std::shared_ptr<const Texture> Texture::Decode(std::string_view bytes) {

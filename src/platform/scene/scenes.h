@@ -11,6 +11,8 @@ struct SceneLoad {
 
   float progress = 0;
   bool allowActivation = true;
+  // Why the scene cannot be made; the load then ends where it is.
+  std::string failure;
 
   bool IsDone() const { return progress >= 1; }
 };

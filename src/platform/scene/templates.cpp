@@ -77,12 +77,16 @@ const SceneObject& Templates::Load(const std::string& path) {
   Templates& self = Single<Templates>();
   auto& loaded = self.loaded_[path];
   if (loaded) return *loaded;
+  if (const auto failed = self.failed_.find(path); failed != self.failed_.end())
+    throw SaidFailure(failed->second);
   try {
     Json node = ReadNode(path);
     if (!node.contains("name")) node["name"] = path.substr(path.rfind('/') + 1);
     loaded = self.Build(Resolved(std::move(node)));
   } catch (const std::exception& failure) {
-    throw std::runtime_error(fmt::format("Template {}: {}", path, failure.what()));
+    const std::string text = fmt::format("Template {}: {}", path, failure.what());
+    self.failed_.emplace(path, text);
+    throw std::runtime_error(text);
   }
   return *loaded;
 }

@@ -25,7 +25,8 @@ class Templates {
     Single<Templates>().makers_[std::move(name)] = &SceneObject::MakeComponent<T>;
   }
 
-  // Read once and kept. A missing or malformed template throws, naming the path.
+  // Read once and kept. A missing or malformed template throws, naming the path; asked for again, it throws
+  // the same as a failure said.
   static const SceneObject& Load(const std::string& path);
   // Every template in a folder, in the order of their names.
   static std::vector<const SceneObject*> LoadAll(const std::string& folder);
@@ -40,6 +41,7 @@ class Templates {
 
   std::map<std::string, std::unique_ptr<Component> (*)()> makers_;
   std::map<std::string, std::unique_ptr<SceneObject>> loaded_;
+  std::map<std::string, std::string> failed_;
 };
 
 }  // namespace plummet

@@ -65,7 +65,14 @@ void World::Run(Component::Hook hook, void (Component::*call)()) {
   auto& list = ListOf(hook);
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Component* component = list[i].Get();
-    if (component && component->running_) Guarded([&] { (component->*call)(); });
+    if (!component || !component->running_) continue;
+    bool done = false;
+    Guarded([&] {
+      (component->*call)();
+      done = true;
+    });
+    // A hook that fails would fail again in every frame, as a tween's setter would: the component leaves it.
+    if (!done && list[i]) list[i]->idle_ |= hook;
   }
   std::erase_if(list, [hook](Handle<Component> component) {
     if (!component) return true;

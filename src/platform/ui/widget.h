@@ -155,7 +155,7 @@ class Widget : public Tracked {
  protected:
   // For classes of the game; the base versions do nothing. Once, when the item's children all stand.
   virtual void OnBuilt() {}
-  // Every frame while it is on the stage, visible or not.
+  // Every frame while it is on the stage, visible or not. Once it has failed, no more.
   virtual void OnUpdate() {}
 
   // For the kinds of widget.
@@ -203,6 +203,7 @@ class Widget : public Tracked {
   bool grayed_ = false;
   bool onStage_ = false;
   bool disposed_ = false;
+  bool updateFailed_ = false;
   int64_t scaledInFrame_ = kNever;
   bool shownWhole_ = false;  // a leaf, once nothing of it waited for a later frame
   int64_t resizedInFrame_ = kNever;

@@ -31,12 +31,18 @@ void SkinChipInitMgr::InitSkinChip(ui::Widget& btn, ui::Widget& endNode) {
   redraw();
 }
 
+void SkinChipInitMgr::Shut() {
+  SkinChipInitMgr& self = Single<SkinChipInitMgr>();
+  SPlayer::RemoveAllListener(self);
+  if (self.button_) self.button_->SetVisible(false);
+}
+
 void SkinChipInitMgr::OnClick() {
   const auto* guide = SDialogManager::GetDialog<RedeemGuideDialog>();
   if (guide && guide->guideId() == XRedeemGuideId::gid1001) return;
   if (!XRedeemHelper::isSkinChipOffered()) return;
   XRedeemHelper::configAdapter().Track_ClickSkinChip();
-  XRedeemHelper::OpenSkinDialog();
+  XRedeemHelper::OpenOrShut(XRedeemHelper::OpenSkinDialog);
 }
 
 void SkinChipInitMgr::CheckSkinChipGuide() {

@@ -10,8 +10,8 @@ namespace plummet {
 class SkinChipInitMgr : public Tracked {
  public:
   static void InitSkinChip(ui::Widget& btn, ui::Widget& endNode);
-  // Every listener of the button stops.
-  static void Shut() { SPlayer::RemoveAllListener(Single<SkinChipInitMgr>()); }
+  // Every listener of the button stops, and the button goes.
+  static void Shut();
   static Handle<ui::Widget> BtnSkinChip() { return Single<SkinChipInitMgr>().button_; }
   // Where the reward dialog's cards fly, unless it is told otherwise.
   static Handle<ui::Widget> EndNode() { return Single<SkinChipInitMgr>().endNode_; }

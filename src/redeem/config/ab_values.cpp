@@ -17,19 +17,29 @@ T AbValue(const char* key, T defaultValue) {
 }
 
 // Both sections come from one reading of the whole document, as it stands in force. The entries of the redeem
-// section that cannot be used are left out of either reading, and named when that section is read.
+// section that cannot be used are left out of either reading, and named when that section is read. A section
+// is asked for many times over, so a document that failed is remembered, and read and said again only once it
+// has changed.
 template <class Section>
 std::optional<Section> ReadSection(std::optional<Section> XRedeemCoreConfig::*section,
-                                   const char* whenMissing, const char* whenUnreadable) {
+                                   std::optional<std::string>& failedOn, const char* whenMissing,
+                                   const char* whenUnreadable) {
+  std::string text;
   try {
-    Json document = Json::parse(CoreDataPresenter::GameCoreConfigOriginData());
+    text = CoreDataPresenter::GameCoreConfigOriginData();
+    if (text == failedOn) return std::nullopt;
+    Json document = Json::parse(text);
     LeaveOutUnusableEntries(document, std::is_same_v<Section, RedeemConfig>);
     XRedeemCoreConfig config;
     Record::Read(document, config);
     auto read = config.*section;
-    if (!read) LogError(whenMissing);
+    if (!read) {
+      failedOn = text;
+      LogError(whenMissing);
+    }
     return read;
   } catch (const std::exception& failure) {
+    if (!text.empty()) failedOn = text;
     LogError(std::string(whenUnreadable) + failure.what());
     return std::nullopt;
   }
@@ -39,7 +49,7 @@ std::optional<Section> ReadSection(std::optional<Section> XRedeemCoreConfig::*se
 
 const RedeemConfig* XRedeemAbUtil::redeemConfig() {
   if (!held_.redeems) {
-    held_.redeems = ReadSection(&XRedeemCoreConfig::redeems,
+    held_.redeems = ReadSection(&XRedeemCoreConfig::redeems, redeemsFailedOn_,
                                 "RedeemConfig配置错误，GameCoreConfig字符串里没有配置redeems",
                                 "redeemConfig parse error:");
     if (!held_.redeems) return nullptr;
@@ -50,7 +60,7 @@ const RedeemConfig* XRedeemAbUtil::redeemConfig() {
 
 const SkinChipConfig* XRedeemAbUtil::skinChipConfig() {
   if (!held_.skinChip) {
-    held_.skinChip = ReadSection(&XRedeemCoreConfig::skinChip,
+    held_.skinChip = ReadSection(&XRedeemCoreConfig::skinChip, skinChipFailedOn_,
                                  "SkinChipConfig配置错误，GameCoreConfig字符串里没有配置skinChip",
                                  "SkinChipConfig parse error:");
   }

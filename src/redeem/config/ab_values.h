@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/core/scope.h"
 #include "services/config/redeem_config.h"
 
@@ -12,7 +15,8 @@ class XRedeemAbUtil {
 
   static XRedeemAbUtil& instance() { return Single<XRedeemAbUtil>(); }
 
-  // A section that is missing or unreadable is logged and gives null, and the next reading tries again.
+  // A section that is missing or unreadable is logged and gives null. It is tried again once the document in
+  // force has changed.
   const RedeemConfig* redeemConfig();
   const SkinChipConfig* skinChipConfig();
 
@@ -27,6 +31,9 @@ class XRedeemAbUtil {
 
  private:
   XRedeemCoreConfig held_;
+  // The documents in which each section was found wanting.
+  std::optional<std::string> redeemsFailedOn_;
+  std::optional<std::string> skinChipFailedOn_;
 };
 
 }  // namespace plummet

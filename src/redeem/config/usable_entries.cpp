@@ -42,8 +42,16 @@ Fault GameFault(const std::string& key, const Json& entry) {
 }
 
 Fault ItemFault(const std::string& key, const Json& entry) {
-  return FaultOf<RedeemConfig::ItemMeta>(key, entry,
-                                         {"id", "outType", "rewardVal", "collectTarget", "index"});
+  if (Fault fault = FaultOf<RedeemConfig::ItemMeta>(
+          key, entry, {"id", "outType", "rewardVal", "collectTarget", "index"})) {
+    return fault;
+  }
+  // Skins come from skin chips, not from this list, so an item pays out gold, diamonds or a task.
+  const int outType = entry.at("outType").get<int>();
+  if (outType < static_cast<int>(GameOutType::Gold) || outType > static_cast<int>(GameOutType::Task)) {
+    return fmt::format("its \"outType\" {} pays out nothing", outType);
+  }
+  return std::nullopt;
 }
 
 void LeaveOut(Json& section, const char* table, const char* kind,

@@ -28,7 +28,7 @@ void Enter() {
   if (!XRedeemHelper::isRedeemOffered()) return;
   RedeemEventTrack::ClickRedeemIcon();
   XRedeemHelper::configAdapter().Track_ClickRedeem();
-  XRedeemHelper::OpenRedeemDialog();
+  XRedeemHelper::OpenOrShut(XRedeemHelper::OpenRedeemDialog);
   // The wheel stands in for the daily gift, so a look at the page is all that the red dot asks for.
   if (IsWheelOpen()) Redeem().hasGetDailyDiamond(true);
 }
@@ -72,6 +72,7 @@ void RedeemInitMgr::InitRedeem(ui::Widget& btn, ui::Widget& endNode) {
 void RedeemInitMgr::Shut() {
   SPlayer::timer().RemoveTimer(kGuideTimer);
   SPlayer::RemoveAllListener(Single<RedeemInitMgr>());
+  UpdateButton();
 }
 
 void RedeemInitMgr::InitGuideTimer() {
@@ -104,13 +105,15 @@ void RedeemInitMgr::CheckXRedeemGuide() {
   }
 
   Util::Trace("CheckXRedeemGuide Timer Check");
-  if (!Redeem().HasSelectGame()) return OpenSelectGameDialog();
-  if (!Redeem().isReceiveGuideVal() && XRedeemHelper::PageVersion() != 3) {
-    RedeemGuideRewardDialogs::OpenDialog();
-  } else {
-    // The later steps are taken up by the screens that they belong to.
-    Single<RedeemInitMgr>().PointAtButton();
-  }
+  XRedeemHelper::OpenOrShut([] {
+    if (!Redeem().HasSelectGame()) return OpenSelectGameDialog();
+    if (!Redeem().isReceiveGuideVal() && XRedeemHelper::PageVersion() != 3) {
+      RedeemGuideRewardDialogs::OpenDialog();
+    } else {
+      // The later steps are taken up by the screens that they belong to.
+      Single<RedeemInitMgr>().PointAtButton();
+    }
+  });
 }
 
 void RedeemInitMgr::PointAtButton() {

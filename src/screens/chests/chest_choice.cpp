@@ -20,6 +20,12 @@ void BounsView::OnEnter() {
   AddButtonClick("_continue", &BounsView::ContinueHundler);
 }
 
+void BounsView::OnUnmade() {
+  GameMgr& game = GameMgr::Get();
+  game.DataMgr.IsStartGame = true;
+  game.LeaveAwardLevel();
+}
+
 void BounsView::ShowBtn() {
   ui::Widget& button = Child("_continue");
   KillTweens(button);
@@ -47,7 +53,7 @@ void BounsView::ContinueHundler() {
   }
   TakeFreeUse(SdkIdentify::ji_6());
   game.DataMgr.IsStartGame = true;
-  game.LeaveAwardLevel();
+  Guarded([&game] { game.LeaveAwardLevel(); });
   Close();
 }
 

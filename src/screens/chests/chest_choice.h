@@ -19,6 +19,7 @@ class BounsView : public SDialogX<BounsView> {
   void ShowModelLayer() override {}
   void OnInit() override { SetContentWith(kName, kName, FixMode::Center); }
   void OnEnter() override;
+  void OnUnmade() override;
 
   void ContinueHundler();
 };

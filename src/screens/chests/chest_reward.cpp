@@ -68,6 +68,14 @@ void HybridView::ShowAward() {
   GameUtlis::Waits(this, kSecondsBeforeClose, [this] { Close(); });
 }
 
+// Unpaid, as the chest was not claimed. The chests go on once the opening has counted this one.
+void HybridView::OnUnmade() {
+  GameUtlis::Waits(0, [] {
+    const GameMgr& game = GameMgr::Get();
+    game.SenenMgr.OpenBoxCount() < game.SenenMgr.HaveBoxCount() ? BackToChests() : NextLevel();
+  });
+}
+
 void HybridView::BackToChests() {
   if (auto* choice = SDialogManager::GetDialog<BounsView>()) choice->ShowBtn();
   if (!GameMgr::Get().DataMgr.IsStartGame) MainView::Get().HideView();

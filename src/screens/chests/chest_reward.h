@@ -13,13 +13,21 @@ class HybridView : public SDialogX<HybridView> {
  public:
   static constexpr std::string_view kName = "HybridView";
 
-  void InitData(const HybridData& data) { _HybridData = data; }
+  // `closed` is called when it closes.
+  void InitData(const HybridData& data, std::function<void()> closed = {}) {
+    _HybridData = data;
+    closed_ = std::move(closed);
+  }
 
  private:
   bool useContentAnimation() const override { return true; }
   void OnInit() override { SetContentWith(kName, kName, FixMode::Center); }
   void OnEnter() override;
   void InitTouchListener() override { AddButtonClick("btnClaim", &HybridView::ShowAward); }
+  void OnClose() override {
+    if (closed_) closed_();
+  }
+  void OnUnmade() override;
 
   void AddSkinChips();
   std::string_view Page() const;
@@ -28,6 +36,7 @@ class HybridView : public SDialogX<HybridView> {
   static void NextLevel();
 
   HybridData _HybridData;
+  std::function<void()> closed_;
   Handle<SkinRewardGroup> _skinRewardGroup;  // empty while skin chips are off
   bool _isRewarded = false;
 };

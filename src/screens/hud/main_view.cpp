@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "framework/app/dialogs/dialog_manager.h"
 #include "framework/app/root/player.h"
 #include "framework/game/systems/sys_manager.h"
 #include "framework/game/views/view_sys.h"
@@ -51,6 +52,7 @@ void MainView::_Init() {
 void MainView::SetUpPart(std::string_view part, std::initializer_list<const char*> children,
                          const std::function<void()>& setUp, const std::function<void()>& shut) {
   try {
+    const SDialogManager::OpenerAnswers answers;
     setUp();
     return;
   } catch (const std::exception& failure) {

@@ -61,14 +61,20 @@ void MultiplierDialog::OnReward(double multiple) {
   ChangeNextLevel();
 }
 
+void MultiplierDialog::OnUnmade() {
+  Pay(DeclinedMultiple());
+  ChangeNextLevel();
+}
+
 void MultiplierDialog::Pay(double multiple) {
   if (reward_.AwaradType == AwaradType::CARD) return;
   const bool isGold = reward_.AwaradType == AwaradType::GOLD;
   KelvoSdk::AddCurrey(Payout(multiple), isGold ? RewardItemType::Gold : RewardItemType::Diamond);
 }
 
+// The dialog closes even when the next level cannot be built in full, or it would hold the game for good.
 void MultiplierDialog::ChangeNextLevel() {
-  GameMgr::Get().NextLevel();
+  Guarded([] { GameMgr::Get().NextLevel(); });
   Close();
   SPlayer::isRunning(true);
 }

@@ -15,6 +15,9 @@ class MultiplierDialog : public SDialog {
 
  protected:
   virtual void OnSpinStart() = 0;
+  // The multiplier of the reward for a player who does not spin.
+  virtual double DeclinedMultiple() const { return 1; }
+  void OnUnmade() override;
   // What the wallet gets for this multiplier, in units.
   virtual double Payout(double multiple) const { return reward_.amount * multiple; }
 

@@ -19,6 +19,7 @@ class GetAwardView : public SDialogX<GetAwardView, MultiplierDialog> {
   void OnEnter() override;
   void InitTouchListener() override;
   void OnSpinStart() override;
+  double DeclinedMultiple() const override { return MultipleWithoutSpin(); }
 
   void Claim();
   void Continue();

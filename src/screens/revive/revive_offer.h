@@ -14,6 +14,7 @@ class GameOverView : public SDialogX<GameOverView, DeathDialog> {
   void OnEnter() override;
   void InitTouchListener() override;
   void OnClose() override { countdown_.Stop(); }
+  void OnUnmade() override { GiveUp(); }
 
   void RunCountdown();
   Routine Countdown();

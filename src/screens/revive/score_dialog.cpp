@@ -18,9 +18,11 @@ void SettleView::InitTouchListener() {
   modalLayer()->OnClick(this, [this] { Restart(); });
 }
 
+void SettleView::OnUnmade() { GameMgr::Get().RestartLevel(); }
+
 void SettleView::Restart() {
   if (!isOpen()) return;
-  GameMgr::Get().RestartLevel();
+  Guarded([] { GameMgr::Get().RestartLevel(); });
   TrackLevel(TrackConfig::stage_show_close);
   _ScoreTools.StopChangeCount();
   _BestTools.StopChangeCount();

@@ -13,6 +13,7 @@ class SettleView : public SDialogX<SettleView, DeathDialog> {
  private:
   void OnEnter() override;
   void InitTouchListener() override;
+  void OnUnmade() override;
 
   void Restart();
 

@@ -2,7 +2,6 @@
 
 #include "framework/app/saves/data_manager.h"
 #include "framework/app/ui/ui_extend.h"
-#include "redeem/chips/chip_presenter.h"
 #include "redeem/chips/rewards/reward_group.h"
 #include "redeem/redeem_helper.h"
 #include "screens/wheel/wheel_presenter.h"
@@ -47,7 +46,7 @@ void SpinAwardView::ShowAmount(std::string_view page, std::string_view text) {
 
 void SpinAwardView::ShowSkinChips() {
   SelectPage("c1", "skin");
-  if (SkinChipPresenter::Instance().isSkinChipOff()) return;
+  if (XRedeemHelper::isSkinChipOff()) return;
   ui::Widget& place = Child("skinpos");
   chips_ = place.Parent()->Add(XRedeemHelper::GetSkinRewardGroup());
   SUIExtend::SetToCenter(*chips_, place);

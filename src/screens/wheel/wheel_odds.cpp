@@ -5,6 +5,7 @@
 #include "framework/app/util/random_util.h"
 #include "game/rewards/formulas.h"
 #include "redeem/chips/chip_presenter.h"
+#include "redeem/redeem_helper.h"
 #include "screens/wheel/wheel_presenter.h"
 #include "services/config/core_data_presenter.h"
 
@@ -28,8 +29,8 @@ int WeightAt(const std::vector<SpinActivityConfig>& rows, double share) {
 }
 
 int SkinChipWeight(const GameCoreConfig& config) {
+  if (XRedeemHelper::isSkinChipOff()) return 0;
   const SkinChipPresenter& chips = SkinChipPresenter::Instance();
-  if (chips.isSkinChipOff()) return 0;
   return WeightAt(config.spinskinweightConfig, static_cast<double>(chips.minSkinChipProgress()));
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "framework/app/util/util.h"
 #include "platform/core/data/json_fwd.h"
 #include "platform/storage/resources.h"
@@ -36,6 +38,15 @@ constexpr Switch kSwitches[] = {
     {"pk_switch", &GameAbData::pk_switch},
 };
 
+// The servers' contents are read again at every update: a fault is said when it first comes, and again only
+// once the content has changed.
+void SayOnce(const std::string& line, const std::string& content) {
+  struct Said {
+    std::set<std::pair<std::string, std::string>> faults;
+  };
+  if (Single<Said>().faults.emplace(line, content).second) LogError(line);
+}
+
 struct TestContent {
   std::string json = Resources::Find("editor_ab_content.json").value_or("{}");
 };
@@ -50,9 +61,10 @@ void GameAbData::LoadAbValue(const std::string& server) {
   if (text.empty()) return;
 
   const JsonMembers content(text);
-  if (!content.IsJson()) {
-    LogError("SdkAb->GetAbContent Failed AB ServerName:" + server);
+  if (!content.IsObject()) {
+    SayOnce("SdkAb->GetAbContent Failed AB ServerName:" + server, text);
     Util::Trace("SdkAb->GetAbContent Failed jsonObj is null AB ServerName:{}", server);
+    return;
   }
   for (const JsonMember& member : content.All()) {
     const Switch* known = std::ranges::find(kSwitches, member.name, &Switch::name);
@@ -60,8 +72,9 @@ void GameAbData::LoadAbValue(const std::string& server) {
     if (const auto value = member.As<int>()) {
       this->*known->field = *value;
     } else {
-      LogError(fmt::format("SdkAb->Failed Set AB ServerName:{}, AB Key:{}, Value:{}, Value Type:{}", server,
-                           member.name, member.text, member.KindName()));
+      SayOnce(fmt::format("SdkAb->Failed Set AB ServerName:{}, AB Key:{}, Value:{}, Value Type:{}", server,
+                          member.name, member.text, member.KindName()),
+              text);
     }
   }
 }

@@ -99,6 +99,7 @@ void LoadingScene::LoadMainScene() {
 
 void LoadingScene::OnUpdate() {
   _timer.Update(Time::Delta());
+  if (_load && !_load->failure.empty()) throw FatalError{"The game cannot start: " + _load->failure};
   if (!_load || _load->progress < SceneLoad::kReady) return;
 
   if (!std::exchange(_isLoadSceneFinish, true))

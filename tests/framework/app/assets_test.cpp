@@ -1,6 +1,7 @@
 #include "framework/app/assets/assets_manager.h"
 #include "framework/app/assets/json_meta.h"
 #include "framework/app/assets/scene_helper.h"
+#include "framework/app/util/util.h"
 #include "platform/storage/build_settings.h"
 #include "platform/storage/bundle.h"
 #include "platform/storage/resources.h"
@@ -9,8 +10,10 @@
 namespace plummet {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 class Documents : public EngineTest {
  protected:
@@ -75,6 +78,19 @@ TEST_F(Documents, UiFilesAreFoundByTheirPackage) {
   EXPECT_TRUE(assets.isBundleLoaded("Hud_ui_bundle"));
   EXPECT_EQ(assets.LoadUiAsset("uibundles/Hud_layout", ""), "hud");
   EXPECT_THAT(TakeErrors(), ElementsAre("LoadBundle failed not found file:Nope"));
+}
+
+TEST_F(Documents, AnUnknownBundleEndsItsLoadingWithItsErrorAlone) {
+  List(R"("Hud_ui_bundle")");
+  Pack("Hud_ui_bundle", {{"Hud_layout.bytes", "hud"}});
+  Util::IsLog(true);
+  const auto request = std::make_shared<AssetLoadRequest>(AssetLoadRequest{.name = "Nope"});
+  const RoutineHandle loading =
+      StartRoutine(Owner::App(), SAssetsManager::instance().LoadBundleAsync(request));
+  while (loading.IsRunning()) Step();
+  EXPECT_TRUE(request->isFinish);
+  EXPECT_THAT(TakeErrors(), ElementsAre("LoadBundle failed not found file:Nope"));
+  EXPECT_THAT(LogLines(), Not(Contains(HasSubstr("Finish"))));
 }
 
 using SceneLoading = EngineTest;

@@ -149,11 +149,36 @@ TEST_F(Dialogs, BothFitsFollowTheWindow) {
 }
 
 TEST_F(Dialogs, OneThatFailsToOpenLeavesTheGameRunning) {
-  EXPECT_THROW(Page::OpenDialog("missing"), std::exception);
+  Page::OpenDialog("missing");
   Run(0.3);
   EXPECT_TRUE(SPlayer::isRunning());
   EXPECT_FALSE(Page::isShowing());
   EXPECT_FALSE(FindShown("DialogModalLayer"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The dialog Page cannot be made")));
+}
+
+struct Spoilt : SDialogX<Spoilt> {
+  static constexpr std::string_view kName = "Spoilt";
+  void OnInit() override { SetContentWith("Test", "missing", FixMode::Center); }
+  void OnClose() override { Calls() += "close "; }
+  void OnUnmade() override { Calls() += "unmade "; }
+};
+
+// What waits for its close goes on, once for each opening, and it is said once.
+TEST_F(Dialogs, OneThatCannotBeMadeIsClosedAtOnceAndNotTriedAgain) {
+  int closes = 0;
+  for (int opening = 0; opening < 3; ++opening) {
+    Spoilt::OpenDialog().onClose.Connect(Owner::App(), [&] { ++closes; });
+    SDialogManager::AddDialogToWaitList([] { Spoilt::OpenDialog(); });
+    Run(1.5);
+  }
+  EXPECT_EQ(Calls(), "close unmade close unmade close unmade close unmade close unmade close unmade ");
+  EXPECT_EQ(closes, 0) << "it had closed before the opener could listen";
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The dialog Spoilt cannot be made")));
+  EXPECT_TRUE(SPlayer::isRunning());
+  EXPECT_FALSE(SDialogManager::hasAnyDialog());
+  Gift::OpenDialog(1);
+  EXPECT_TRUE(Gift::isShowing()) << "the others open as before";
 }
 
 TEST_F(Dialogs, AMissingButtonIsReported) {

@@ -51,12 +51,20 @@ TEST_F(Events, ChangesWaitForTheOutermostDelivery) {
   EXPECT_EQ(Emit(0), "n");
 }
 
-TEST_F(Events, AFailureReachesTheEmitterAndReleasesTheLock) {
-  events.Add(first, 0, [] { throw std::runtime_error("broken"); });
-  EXPECT_THROW(Emit(0), std::runtime_error);
-  events.Remove(first);
+TEST_F(Events, AFailingCallbackIsDroppedAndTheOthersGoOn) {
+  int failures = 0;
+  events.Add(first, 0, Say('a'));
+  events.Add(first, 0, [&] {
+    ++failures;
+    throw std::runtime_error("broken");
+  });
   events.Add(second, 0, Say('b'));
-  EXPECT_EQ(Emit(0), "b");
+  EXPECT_EQ(Emit(0), "ab");
+  EXPECT_EQ(Emit(0), "ab");
+  EXPECT_EQ(failures, 1);
+  events.Remove(first);
+  events.Add(second, 0, Say('c'));
+  EXPECT_EQ(Emit(0), "bc") << "the lock is released";
 }
 
 }  // namespace

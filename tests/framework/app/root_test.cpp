@@ -1,6 +1,10 @@
 #include "support/root_test.h"
 
 #include "framework/app/root/presenter.h"
+#include "framework/app/tweens/tw.h"
+#include "platform/core/routine.h"
+#include "platform/core/time.h"
+#include "platform/ui/stage.h"
 
 namespace plummet {
 namespace {
@@ -25,6 +29,28 @@ struct Broken : Presenter<Broken> {
   Broken() { throw std::runtime_error("cannot be made"); }
   void OnInit() override {}
 };
+
+struct FailingUpdate : Presenter<FailingUpdate> {
+  void OnInit() override {}
+  void Update(float) override {
+    ++updates;
+    throw std::runtime_error("the presenter failed");
+  }
+  int updates = 0;
+};
+
+struct FailingWidget : ui::Panel {
+  void OnUpdate() override {
+    ++updates;
+    throw std::runtime_error("the widget failed");
+  }
+  int updates = 0;
+};
+
+Routine FailingRoutine() {
+  co_await NextFrame();
+  throw std::runtime_error("the routine failed");
+}
 
 using Boot = EngineTest;
 
@@ -73,6 +99,36 @@ TEST_F(RootTest, AnOwnerLeavesTheRootAndEveryPresenterAtOnce) {
   SPlayer::RemoveAllListener(owner);
   events.EmitEvent(0);
   Step();
+}
+
+// Each of them would fail in every frame. Each is said once and stops alone; the timers, listeners and tweens
+// that come after it in the frame go on.
+TEST_F(RootTest, WhatFailsInAFrameStopsAloneAndTheFrameGoesOn) {
+  const auto fail = [](const char* what) { return [what] { throw std::runtime_error(what); }; };
+  const FailingUpdate& presenter = FailingUpdate::Instance();
+  SPlayer::timer().SetTimer(0, fail("the timer failed"), "broken", STimer::kForever);
+  SPlayer::AddUpdate(presenter, fail("the hook failed"));
+  SPlayer::listener().OnUpdate(Owner::App(), fail("the listener failed"));
+  StartRoutine(Owner::App(), FailingRoutine());
+  int timed = 0;
+  int heard = 0;
+  SPlayer::timer().SetTimer(
+      0, [&] { ++timed; }, "", STimer::kForever);
+  SPlayer::listener().OnUpdate(Owner::App(), [&] { ++heard; });
+  auto& failing = static_cast<FailingWidget&>(ui::Stage::Root().Add(ui::Make<FailingWidget>()));
+  ui::Widget& widget = ui::Stage::Root().Add(ui::Make<ui::Panel>());
+  tw::RunTweenX(widget, tw::MoveByX(1, 100));
+
+  Run(1);
+  EXPECT_THAT(TakeErrors(), testing::UnorderedElementsAre("the timer failed", "the hook failed",
+                                                          "the listener failed", "the presenter failed",
+                                                          "the routine failed", "the widget failed"));
+  EXPECT_NEAR(widget.Position().x, 100, 0.01);
+  EXPECT_GE(timed, 58);
+  EXPECT_EQ(heard, 60);
+  EXPECT_EQ(presenter.updates, 1);
+  EXPECT_EQ(failing.updates, 1);
+  EXPECT_FALSE(SPlayer::timer().HasTimer("broken"));
 }
 
 TEST_F(RootTest, ALateListenerHearsOfTheFinishedStartAtOnce) {

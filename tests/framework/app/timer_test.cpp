@@ -69,16 +69,27 @@ TEST(Timer, IsReArmedInPlaceAndStaysPaused) {
   EXPECT_EQ(timer.GetRunIndex("key"), 1);
 }
 
-TEST(Timer, AFailureIsPassedOnAndLeavesItWorking) {
+TEST(Timer, OneThatFailsStopsAndTheOthersGoOn) {
   STimer timer;
+  int failures = 0;
   timer.SetTimer(
-      1, [] { throw std::runtime_error("broken"); }, "", 1);
-  EXPECT_THROW(timer.Update(1), std::runtime_error);
-  bool fired = false;
+      1,
+      [&] {
+        ++failures;
+        throw std::runtime_error("broken");
+      },
+      "broken", STimer::kForever);
+  std::string fired;
   timer.SetTimer(
-      1, [&] { fired = true; }, "", 1);
+      1, [&] { fired += 'x'; }, "", STimer::kForever);
+  for (int step = 0; step < 3; ++step) timer.Update(1);
+  EXPECT_EQ(failures, 1);
+  EXPECT_FALSE(timer.HasTimer("broken"));
+  EXPECT_EQ(fired, "xxx");
+  timer.SetTimer(
+      1, [&] { fired += 'y'; }, "", 1);
   timer.Update(1);
-  EXPECT_TRUE(fired);
+  EXPECT_EQ(fired, "xxxxy") << "it is left unlocked";
 }
 
 }  // namespace

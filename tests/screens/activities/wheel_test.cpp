@@ -1,5 +1,8 @@
+#include <nlohmann/json.hpp>
+
 #include "activity_test.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
 #include "screens/wheel/notice_dialogs.h"
 #include "screens/wheel/wheel_dialog.h"
 #include "screens/wheel/wheel_presenter.h"
@@ -117,6 +120,19 @@ TEST_F(WheelTest, TheSkinSectorIsNeverDrawnWhileChipsAreOff) {
   QuitAndRestart();
   EXPECT_THAT(Wheel().SectorWeights(), ElementsAre(20, 0, 30, 30, 0, 20));
   EXPECT_FALSE(FindShown("MainView/_spin"));
+}
+
+// The HUD shuts the redeem area when the guide's first dialog cannot be made, and the wheel then deals no
+// chips.
+TEST_F(WheelTest, NoSkinSectorWhileTheRedeemAreaIsShut) {
+  const std::string choice = "uibundles/XRedeemV3/game_selection.json";
+  Json spoilt = Json::parse(Resources::Read(choice));
+  spoilt.erase("children");
+  WriteAsset(choice, spoilt.dump());
+  newcomer = true;
+  LaunchWith({});
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The HUD opens without its redeem area")));
+  EXPECT_THAT(Wheel().SectorWeights(), ElementsAre(20, 0, 30, 30, 0, 20));
 }
 
 TEST_F(WheelTest, WonLevelsEarnSpinsUpToTheDailyLimit) {

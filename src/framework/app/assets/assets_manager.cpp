@@ -127,7 +127,11 @@ Routine SAssetsManager::LoadBundleAsync(std::shared_ptr<AssetLoadRequest> reques
   const std::string name = request->name;
   if (!isBundleLoaded(name) && !IsListed(name)) {
     LogError("LoadBundle failed not found file:" + name);
-  } else if (!isBundleLoaded(name)) {
+    // Whatever waits for the request goes on without the bundle.
+    request->isFinish = true;
+    co_return;
+  }
+  if (!isBundleLoaded(name)) {
     auto loading = Bundle::LoadInBackground(name, KeyFor(name));
     while (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await NextFrame();
     if (const auto& bundle = bundles_[name] = loading.get()) CacheAll(name, *bundle);

@@ -20,7 +20,10 @@ Routine Load(std::string sceneName, std::shared_ptr<SceneCallback> callback) {
     co_return;
   }
   load->allowActivation = callback->OnSceneLoadStart(load);
-  while (load->progress <= kNearlyLoaded) co_await NextFrame();
+  while (load->progress <= kNearlyLoaded) {
+    if (!load->failure.empty()) co_return callback->OnSceneLoadFailed(load->failure);
+    co_await NextFrame();
+  }
   if (!callback->OnSceneLoadEnd(load)) load->allowActivation = true;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/app/dialogs/dialog.h"
 
+#include <fmt/core.h>
+
 #include "framework/app/dialogs/dialog_manager.h"
 #include "framework/app/dialogs/needs.h"
 #include "framework/app/root/player.h"
@@ -22,6 +24,12 @@ constexpr float kScaleAfterHide = 1.2f;
 
 void SDialog::Open(const std::function<void()>& initData) {
   if (std::exchange(isOpen_, true)) return;
+  if (SDialogManager::IsUnmakeable(name)) {
+    Guarded([&] {
+      if (initData) initData();
+    });
+    return GoOnWithout();
+  }
   On(ui::Event::RemovedFromStage, this, [this] { OnLeftStage(); });
   try {
     if (initData) initData();
@@ -33,11 +41,35 @@ void SDialog::Open(const std::function<void()>& initData) {
     DoShowAnimation();
     OnEnter();
     InitTouchListener();
-  } catch (const std::exception&) {
-    // Half a dialog would hold the game paused behind a layer that nothing removes.
-    Dispose();
-    throw;
+  } catch (const std::exception& failure) {
+    SDialogManager::MarkUnmakeable(name);
+    if (SDialogManager::IsOpenerAnswering()) {
+      TakeOut();
+      throw;
+    }
+    LogError(fmt::format("The dialog {} cannot be made, and the game goes on without it: {}", name,
+                         failure.what()));
+    GoOnWithout();
   }
+}
+
+// Half a dialog would hold the game paused behind a layer that nothing removes.
+void SDialog::TakeOut() {
+  isOpen_ = false;
+  SDialogManager::OnDialogClose(*this);
+  Dispose();
+}
+
+// Whatever waits for its close would wait for ever.
+void SDialog::GoOnWithout() {
+  isOpen_ = false;
+  SDialogManager::OnDialogClose(*this);
+  Guarded([this] {
+    OnClose();
+    onClose.Emit();
+    OnUnmade();
+  });
+  Dispose();
 }
 
 void SDialog::Close() {

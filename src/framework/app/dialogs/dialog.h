@@ -56,6 +56,9 @@ class SDialog : public ui::Panel {
   // When Close is called, and when the dialog has left the stage.
   virtual void OnClose() {}
   virtual void OnExit() {}
+  // When the dialog cannot be made, after OnClose and onClose as at a close. A dialog whose buttons lead the
+  // game on goes on from here, as a player who declines would.
+  virtual void OnUnmade() {}
 
   // True when the content brings its own show animation.
   virtual bool useContentAnimation() const { return false; }
@@ -99,6 +102,8 @@ class SDialog : public ui::Panel {
 
  private:
   void OnLeftStage();
+  void TakeOut();
+  void GoOnWithout();
 
   bool isOpen_ = false;
   Handle<ui::Panel> content_;

@@ -73,7 +73,8 @@ void SDialogManager::CheckDialogWaitList() {
   if (hasAnyDialog() || waitList.empty()) return;
   const auto open = std::move(waitList.front());
   waitList.pop_front();
-  if (open) open();
+  // An opening that fails lets the next one have its turn.
+  if (open) Guarded(open);
 }
 
 void SDialogManager::Update() {

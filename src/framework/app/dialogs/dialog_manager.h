@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,19 @@ class SDialogManager : public Tracked {
   // For SDialog.
   static void OnDialogOpen(SDialog& dialog);
   static void OnDialogClose(SDialog& dialog);
+  // While one lives, a dialog that cannot be made throws to its opener, which then answers for whatever waits
+  // for it. Elsewhere such a dialog is logged, and the game goes on as if it had been closed at once.
+  class OpenerAnswers {
+   public:
+    OpenerAnswers() { ++instance().openersAnswering_; }
+    ~OpenerAnswers() { --instance().openersAnswering_; }
+    OpenerAnswers(const OpenerAnswers&) = delete;
+    OpenerAnswers& operator=(const OpenerAnswers&) = delete;
+  };
+  static bool IsOpenerAnswering() { return instance().openersAnswering_ > 0; }
+  // A dialog that could not be made is not tried again in this run: its files do not mend themselves.
+  static bool IsUnmakeable(const std::string& name) { return instance().unmakeable_.contains(name); }
+  static void MarkUnmakeable(const std::string& name) { instance().unmakeable_.insert(name); }
 
  private:
   static void Register(SDialog& dialog, std::string_view name);
@@ -77,6 +91,8 @@ class SDialogManager : public Tracked {
 
   std::vector<Handle<SDialog>> dialogs_;
   std::deque<std::function<void()>> waitList_;
+  std::set<std::string> unmakeable_;
+  int openersAnswering_ = 0;
   float secondsWithoutDialog_ = 0;
   Listener listener_;
 };

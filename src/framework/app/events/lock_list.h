@@ -64,6 +64,12 @@ class SLockList {
     CheckAddAndRemove();
   }
 
+  // One registration, as a delivery hands it out.
+  void DropCallback(const Action& callback) {
+    delayedDrops_.push_back(&callback);
+    CheckAddAndRemove();
+  }
+
   IterList operator[](Event event) {
     if (IndexOf(event) >= lists_.size()) return {*this, {}};
     const auto& list = lists_[IndexOf(event)];
@@ -79,6 +85,10 @@ class SLockList {
   // Additions come first, so an owner that is removed also loses what it registered in the same delivery.
   void CheckAddAndRemove() {
     if (depth_ > 0) return;
+    // Before the additions, which may move the entries.
+    for (const Action* dropped : std::exchange(delayedDrops_, {})) {
+      Drop([dropped](const Entry& entry) { return &entry.callback == dropped; });
+    }
     for (auto& [event, entry] : std::exchange(delayedAdds_, {})) {
       if (IndexOf(event) >= lists_.size()) lists_.resize(IndexOf(event) + 1);
       lists_.at(IndexOf(event)).push_back(std::move(entry));
@@ -99,6 +109,7 @@ class SLockList {
   std::vector<std::vector<Entry>> lists_;
   std::vector<std::pair<Event, Entry>> delayedAdds_;
   std::vector<Owner> delayedRemovals_;
+  std::vector<const Action*> delayedDrops_;
   int depth_ = 0;
 };
 

@@ -40,6 +40,18 @@ void CreateRootObject() {
   root.Add<SVibrationManager>();
 }
 
+// A presenter's hook that fails would fail again in every frame, so it is not called again.
+template <class Hook>
+void CallUnlessFailed(std::set<const SPresenter*>& failed, SPresenter& presenter, Hook hook) {
+  if (failed.contains(&presenter)) return;
+  try {
+    hook(presenter);
+  } catch (const std::exception& failure) {
+    failed.insert(&presenter);
+    LogFailure(failure);
+  }
+}
+
 }  // namespace
 
 SPlayer::SPlayer() = default;
@@ -62,6 +74,7 @@ void SPlayer::CheckInit() {
   isInitAllPresenter_ = true;
 }
 
+// Each step stands alone, so that one that fails leaves the rest of the frame to run.
 void SPlayer::Update() {
   if (!isInit_) return;
   const float dt = Time::Delta();
@@ -69,17 +82,21 @@ void SPlayer::Update() {
   timer_.Update(dt);
   updateHooks_.Emit();
   listener_.EmitEvent(EventType::OnUpdate);
-  for (SPresenter* presenter : Presenters()) presenter->Update(dt);
-  SDateManager::instance().Update();
+  for (SPresenter* presenter : Presenters()) {
+    CallUnlessFailed(failedUpdates_, *presenter, [dt](SPresenter& each) { each.Update(dt); });
+  }
+  Guarded([] { SDateManager::instance().Update(); });
   if (sinceSecondTick_ >= 1) TickSecond();
-  SDataManager::Update();
-  if (isRunning()) tw::UpdateTweenX(dt);
+  Guarded([] { SDataManager::Update(); });
+  if (isRunning()) Guarded([dt] { tw::UpdateTweenX(dt); });
 }
 
 void SPlayer::TickSecond() {
   sinceSecondTick_ -= 1;
   if (isInitAllPresenter_) {
-    for (SPresenter* presenter : Presenters()) presenter->OnSecondTick();
+    for (SPresenter* presenter : Presenters()) {
+      CallUnlessFailed(failedTicks_, *presenter, [](SPresenter& each) { each.OnSecondTick(); });
+    }
   }
   listener_.EmitEvent(EventType::OnSecondTick);
 }

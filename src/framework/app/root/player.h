@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <typeindex>
 #include <vector>
 
@@ -99,6 +100,9 @@ class SPlayer : public Tracked {
   STimer timer_;
   Signal<> updateHooks_;
   std::vector<std::unique_ptr<SPresenter>> presenters_;
+  // Those whose Update or OnSecondTick failed.
+  std::set<const SPresenter*> failedUpdates_;
+  std::set<const SPresenter*> failedTicks_;
 
   bool isInit_ = false;
   bool isInitAllPresenter_ = false;

@@ -1,11 +1,13 @@
 #include "framework/app/sound/audio_manager.h"
 
 #include <cmath>
+#include <set>
 
 #include "framework/app/root/player.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene_object.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/packages.h"
 #include "platform/ui/stage.h"
 
@@ -59,9 +61,15 @@ SharedClip SAudioManager::Load(const std::string& name) {
   return name.empty() ? nullptr : AudioClip::Load(name);
 }
 
+// A sound that is missing is asked for at every play, and said at the first. One that is there but cannot be
+// read has been said by the clip's loader.
 SharedClip SAudioManager::LoadOrReport(const std::string& name, std::string_view report) {
+  struct Reported {
+    std::set<std::string> names;
+  };
   SharedClip clip = Load(name);
-  if (!clip && !name.empty()) LogError(std::string(report) + name);
+  if (clip || name.empty() || Resources::Exists(name + ".wav")) return clip;
+  if (Single<Reported>().names.insert(name).second) LogError(std::string(report) + name);
   return clip;
 }
 

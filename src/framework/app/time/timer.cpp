@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/log.h"
+
 namespace plummet {
 
 void STimer::SetTimer(float interval, std::function<void()> callback, const std::string& key, int runCount) {
@@ -64,12 +66,7 @@ int STimer::GetRunIndex(const std::string& key) const {
 
 void STimer::Update(float delta) {
   isLocked_ = true;
-  try {
-    for (const Node& node : std::vector(active_)) StepTimer(node, delta);
-  } catch (...) {
-    Unlock();
-    throw;
-  }
+  for (const Node& node : std::vector(active_)) StepTimer(node, delta);
   Unlock();
 }
 
@@ -93,7 +90,15 @@ void STimer::StepTimer(const Node& node, float delta) {
   ++node->runIndex;
   if (node->runCount >= 1 && node->runIndex >= node->runCount) RemoveNode(node);
   // A copy, because the callback may re-arm its own timer.
-  if (const auto callback = node->callback) callback();
+  const auto callback = node->callback;
+  if (!callback) return;
+  try {
+    callback();
+  } catch (const std::exception& failure) {
+    // A repeating timer would fail again at every firing, so it stops; the other timers go on.
+    RemoveNode(node);
+    LogFailure(failure);
+  }
 }
 
 void STimer::RemoveNode(const Node& node) {

@@ -36,7 +36,8 @@ class STimer {
   float GetLeftTime(const std::string& key) const;
   int GetRunIndex(const std::string& key) const;
 
-  // Each timer fires at most once; what is left of a long step makes it fire sooner the next time.
+  // Each timer fires at most once; what is left of a long step makes it fire sooner the next time. A callback
+  // that fails is logged, and its timer is removed.
   void Update(float delta);
 
  private:

@@ -1,5 +1,6 @@
 #include "framework/app/tweens/target.h"
 #include "framework/app/tweens/tw.h"
+#include "platform/core/log.h"
 #include "platform/core/scope.h"
 
 namespace plummet::tw {
@@ -51,8 +52,13 @@ void UpdateTweenX(float dt) {
     if (entry.clock == Clock::Manual) manual.push_back(entry.tween);
   }
   for (const Tween& tween : manual) {
-    tween.GoTo(tween.Elapsed() + dt);
-    if (tween.IsComplete()) tween.Kill();
+    bool moved = false;
+    Guarded([&] {
+      tween.GoTo(tween.Elapsed() + dt);
+      moved = true;
+    });
+    // One whose setter fails would fail again in every frame.
+    if (!moved || tween.IsComplete()) tween.Kill();
   }
 }
 

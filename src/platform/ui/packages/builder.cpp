@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/log.h"
 #include "platform/ui/paint/drawing.h"
 #include "platform/ui/widgets/clip.h"
 #include "platform/ui/widgets/combo_box.h"
@@ -100,7 +101,7 @@ Widget& Builder::Build(const Item& item, std::unique_ptr<Widget> blank) {
     Finish(*widget);
   } catch (const std::exception& failure) {
     if (widget) widget->Dispose();
-    throw std::runtime_error(item.url + ": " + failure.what());
+    ThrowWithin(item.url, failure);
   }
   return *widget;
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/packages/catalogue.h"
 
+#include "platform/core/log.h"
 #include "platform/storage/resources.h"
 #include "platform/ui/paint/drawing.h"
 
@@ -55,10 +56,12 @@ const Item& Catalogue::ItemAt(std::string_view url) {
   const std::string normal = Normalize(url);
   if (normal.empty()) throw std::runtime_error("There is no UI item \"" + std::string(url) + "\"");
   if (normal != url) return ItemAt(normal);
+  if (const auto failed = failed_.find(normal); failed != failed_.end()) throw SaidFailure(failed->second);
   try {
     return items_.emplace(normal, Load(normal, {}, 0)).first->second;
   } catch (const std::exception& failure) {
-    throw std::runtime_error(normal + ": " + failure.what());
+    failed_.emplace(normal, normal + ": " + failure.what());
+    ThrowWithin(normal, failure);
   }
 }
 

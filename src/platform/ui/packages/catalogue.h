@@ -58,6 +58,8 @@ class Catalogue {
 
   std::map<std::string, Package> packages_;
   std::map<std::string, Item, std::less<>> items_;
+  // Each item that could not be read, with what was said of it.
+  std::map<std::string, std::string, std::less<>> failed_;
 };
 
 }  // namespace plummet::ui

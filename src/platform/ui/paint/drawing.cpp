@@ -102,7 +102,7 @@ Image Drawing::Rasterise(float scale) const try {
   for (const Image& image : images) LayOver(all, image);
   return all;
 } catch (const std::runtime_error& failure) {
-  LogError(url_ + ": " + failure.what());
+  if (!failureSaid_.test_and_set()) LogError(url_ + ": " + failure.what());
   return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <deque>
 #include <future>
 #include <memory>
@@ -21,7 +22,8 @@ class Drawing {
   bool IsSliced() const { return slice_ != Vec4(0); }
 
   // For a box of this size at `density` pixels to the unit. It is made on another thread, and is
-  // null if that takes beyond the deadline. A malformed document is logged and shows nothing.
+  // null if that takes beyond the deadline. A malformed document shows nothing, and is logged at the first
+  // size.
   std::shared_ptr<Sprite> SpriteFor(Vec2 box, float density, Deadline deadline);
 
  private:
@@ -42,6 +44,7 @@ class Drawing {
   Vec2 size_{0};
   Vec4 slice_{0};
   float softScale_ = 0;  // the one scale that a soft picture is made at
+  mutable std::atomic_flag failureSaid_;
   // Last, so that its threads have ended before the documents go.
   std::deque<Made> sprites_;
 };

@@ -141,11 +141,16 @@ void Stage::Update(float seconds) {
   std::vector<Widget*> all;
   Collect(Backdrop(), all);
   Collect(Root(), all);
+  // A widget whose frame fails would fail again in every frame, so it stops being updated.
   for (Widget* widget : all) {
-    Guarded([&] {
+    if (widget->updateFailed_) continue;
+    try {
       if (widget->onStage_) widget->Advance(seconds);
       if (widget->onStage_) widget->OnUpdate();
-    });
+    } catch (const std::exception& failure) {
+      widget->updateFailed_ = true;
+      LogFailure(failure);
+    }
   }
 }
 
