@@ -22,6 +22,8 @@ class Resources {
   static std::string Read(std::string_view name);
   // The names of the files directly in a folder, without the folder, sorted.
   static std::vector<std::string> List(std::string_view folder);
+  // The names of every file in the folders, at any depth, sorted.
+  static std::vector<std::string> Names();
 };
 
 }  // namespace plummet

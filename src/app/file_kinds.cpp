@@ -1,0 +1,135 @@
+#include "app/file_kinds.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "game/game.h"
+#include "game/levels/level_document.h"
+#include "game/tower/block_patterns.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/log.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
+#include "platform/scene/templates.h"
+#include "platform/storage/build_settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/resources.h"
+#include "platform/ui/packages.h"
+#include "platform/ui/packages/catalogue.h"
+#include "services/config/config_validator.h"
+#include "services/language/language_table.h"
+#include "services/loading/loading_scene.h"
+#include "services/sdk/ads/ad_configuration.h"
+
+namespace plummet {
+namespace {
+
+// "Folder/name.ext" without its extension, as the readers name their files.
+std::string Stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
+std::string Base(const std::string& name) { return Stem(name).substr(name.rfind('/') + 1); }
+
+void CheckNumbers(const std::string& name) {
+  ValidateNumbers(Record::Parse<GameCoreConfig>(Resources::Read(name)));
+}
+
+void CheckLevel(const std::string& name) {
+  BlockConfig::InitConfig();
+  ConfigData::Read(Base(name));
+}
+
+void CheckSound(const std::string& name) { AudioClip::Decode(Base(name), Resources::Read(name)); }
+
+void CheckPicture(const std::string& name) { Texture::Decode(Resources::Read(name)); }
+
+void CheckMaterial(const std::string& name) { Material::Load(Stem(name)); }
+
+void CheckTemplate(const std::string& name) { Templates::Load(Stem(name)); }
+
+// A scene, with what it preloads, and the component that runs it, by the name that templates give it.
+template <class Runner>
+void CheckScene(const std::string& name, const char* runner) {
+  struct Preloads {
+    std::vector<std::string> templates;
+    void Describe(Record& member) { member("preload", templates); }
+  };
+  for (const std::string& path : Record::Parse<Preloads>(Resources::Read(name)).templates)
+    Templates::Load(path);
+  if (Templates::Load(Stem(name)).FindAll<Runner>().empty())
+    throw std::runtime_error(fmt::format("it has no \"{}\" component", runner));
+}
+
+void CheckTexts(const std::string& name) { LanguageTable::Parse(Resources::Read(name)); }
+
+void CheckAdPlacements(const std::string& name) {
+  SdkConfigure::Parse(Resources::Read(name),
+                      [](const std::string& fault) { throw std::runtime_error(fault); });
+}
+
+void CheckJsonObject(const std::string& name) {
+  if (!Json::parse(Resources::Read(name)).is_object()) throw std::runtime_error("it is not a JSON object");
+}
+
+// "uibundles/Package/..."
+std::string PackageOf(const std::string& name) {
+  const size_t from = name.find('/') + 1;
+  return name.substr(from, name.find('/', from) - from);
+}
+
+void CheckManifest(const std::string& name) {
+  ui::Catalogue& catalogue = ui::Catalogue::Get();
+  const ui::Package* package = catalogue.FindPackage(PackageOf(name));
+  if (!package) throw std::runtime_error("its package cannot be found");
+  for (const auto& [item, recipe] : package->recipes)
+    catalogue.ItemAt(ui::Packages::Url(package->name, item));
+}
+
+// A layout or a picture of a package: as an item of its own, or, when it is a part with blanks that recipes
+// fill in, as each item that is made from it.
+void CheckPackageFile(const std::string& name) {
+  ui::Catalogue& catalogue = ui::Catalogue::Get();
+  const ui::Package* package = catalogue.FindPackage(PackageOf(name));
+  if (!package) throw std::runtime_error("its package cannot be read");
+  const std::string item = Base(name);
+  if (Resources::Read(name).find("${") == std::string::npos) {
+    catalogue.ItemAt(ui::Packages::Url(package->name, item));
+    return;
+  }
+  for (const auto& [made, recipe] : package->recipes) {
+    if (std::ranges::count(recipe.from, item) || std::ranges::count(recipe.frames, item))
+      catalogue.ItemAt(ui::Packages::Url(package->name, made));
+  }
+}
+
+}  // namespace
+
+const std::vector<FileKind>& GameFileKinds() {
+  static const std::vector<FileKind> kinds{
+      {{"jsonmeta/game_core_config.json"}, CheckNumbers},
+      // Only the test panel reads the other versions.
+      {{"jsonmeta/game_core_config_*.json"}, CheckNumbers, true},
+      {{"jsonmeta/Level_*.json"}, CheckLevel, true},
+      {{"jsonmeta/language_config.json"}, CheckTexts, true},
+      {{"Audio/*.wav"}, CheckSound, true},
+      {{"SdkConfigure.json"}, CheckAdPlacements, true},
+      {{"editor_ab_content.json"}, CheckJsonObject, true},
+      {{"Material/*.json"}, CheckMaterial},
+      {{"Scenes/LoadingScene.json"},
+       [](const auto& name) { CheckScene<LoadingScene>(name, "LoadingScene"); }},
+      {{"Scenes/MainScene.json"}, [](const auto& name) { CheckScene<Game>(name, "Game"); }},
+      {{"Game/*.json", "Game/*/*.json"}, CheckTemplate},
+      {{"Game/*.svg", "Game/*/*.svg", "Game/*.png", "Game/*/*.png"}, CheckPicture},
+      {{"uibundles/*/package.json"}, CheckManifest},
+      {{"uibundles/*/*.json", "uibundles/*/*.svg"}, CheckPackageFile},
+  };
+  return kinds;
+}
+
+void CheckGameFiles() {
+  const auto digests = ReadFile(BuiltInAssetFolders().front() / kCheckedFiles);
+  const auto faults = CheckFiles(GameFileKinds(), false, ParseDigests(digests.value_or("{}")));
+  if (faults.empty()) return;
+  for (size_t i = 1; i < faults.size(); ++i) LogError(fmt::format("{}: {}", faults[i].name, faults[i].what));
+  throw FatalError{fmt::format("The game cannot start: {}: {}", faults.front().name, faults.front().what)};
+}
+
+}  // namespace plummet

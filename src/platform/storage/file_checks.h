@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace plummet {
+
+// One kind of file that the game reads, and the reading that tells whether the game can use one.
+struct FileKind {
+  // Names below the asset folders, as fnmatch patterns in which "*" stays within a folder.
+  std::vector<std::string> patterns;
+  // Reads the file by its name as the game does, and throws, saying what is wrong, when it cannot be used.
+  std::function<void(const std::string& name)> check;
+  // The game does without such a file, and its reader says so when it comes to it. A start checks only the
+  // others; a build checks them all.
+  bool spareable = false;
+
+  bool Covers(const std::string& name) const;
+};
+
+struct FileFault {
+  std::string name;
+  std::string what;
+};
+
+// The digest of every file that passed, by name, as the build keeps them.
+using FileDigests = std::map<std::string, std::string>;
+
+// A short, fixed-length fingerprint of the bytes, in hexadecimal.
+std::string DigestOf(std::string_view bytes);
+
+// Checks each file of the asset folders that one of the kinds covers (the first that does), as the game would
+// read it, and gives those that fail. A file whose bytes match the digest in `known` is not read again.
+// `passed` receives the digests of those that passed.
+std::vector<FileFault> CheckFiles(const std::vector<FileKind>& kinds, bool spareablesToo,
+                                  const FileDigests& known, FileDigests* passed = nullptr);
+
+FileDigests ParseDigests(std::string_view json);
+std::string DigestsToText(const FileDigests& digests);
+
+}  // namespace plummet
