@@ -20,6 +20,7 @@
 #include "services/language/language_table.h"
 #include "services/loading/loading_scene.h"
 #include "services/sdk/ads/ad_configuration.h"
+#include "services/sdk/ads/ad_points.h"
 
 namespace plummet {
 namespace {
@@ -60,9 +61,18 @@ void CheckScene(const std::string& name, const char* runner) {
 
 void CheckTexts(const std::string& name) { LanguageTable::Parse(Resources::Read(name)); }
 
+// The game passes over a placement that it cannot read, but not one that it shows.
 void CheckAdPlacements(const std::string& name) {
-  SdkConfigure::Parse(Resources::Read(name),
-                      [](const std::string& fault) { throw std::runtime_error(fault); });
+  std::string whole;
+  const SdkConfigure read = SdkConfigure::Parse(Resources::Read(name), [&](const std::string& fault) {
+    if (whole.empty()) whole = fault;
+  });
+  for (const SdkIdentify& point : SdkIdentify::Shown()) {
+    if (std::ranges::count(read.AdConfigures, point.Name, &SdkAdConfigure::StatictKey) == 0) {
+      throw std::runtime_error(fmt::format("the placement \"{}\" cannot be read{}", point.Name,
+                                           whole.empty() ? "" : ": " + whole));
+    }
+  }
 }
 
 void CheckJsonObject(const std::string& name) {
@@ -110,7 +120,7 @@ const std::vector<FileKind>& GameFileKinds() {
       {{"jsonmeta/Level_*.json"}, CheckLevel, true},
       {{"jsonmeta/language_config.json"}, CheckTexts, true},
       {{"Audio/*.wav"}, CheckSound, true},
-      {{"SdkConfigure.json"}, CheckAdPlacements, true},
+      {{"SdkConfigure.json"}, CheckAdPlacements},
       {{"editor_ab_content.json"}, CheckJsonObject, true},
       {{"Material/*.json"}, CheckMaterial},
       {{"Scenes/LoadingScene.json"},

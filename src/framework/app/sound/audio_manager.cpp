@@ -1,11 +1,13 @@
 #include "framework/app/sound/audio_manager.h"
 
 #include <cmath>
+#include <set>
 
 #include "framework/app/root/player.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/time.h"
 #include "platform/scene/scene_object.h"
+#include "platform/storage/resources.h"
 #include "platform/ui/packages.h"
 #include "platform/ui/stage.h"
 
@@ -16,6 +18,9 @@ constexpr std::string_view kNoMusic = "AudioManager->PlayMusic not found audio:"
 constexpr std::string_view kNoSound = "AudioManager->not found audio:";
 
 Handle<SAudioManager>& Current() { return Single<Handle<SAudioManager>>(); }
+
+// The names of the sounds that were found missing.
+struct Reported : std::set<std::string> {};
 
 }  // namespace
 
@@ -59,9 +64,11 @@ SharedClip SAudioManager::Load(const std::string& name) {
   return name.empty() ? nullptr : AudioClip::Load(name);
 }
 
+// Once for each name; a sound that cannot be used has been named by its reader already, and is silent.
 SharedClip SAudioManager::LoadOrReport(const std::string& name, std::string_view report) {
   SharedClip clip = Load(name);
-  if (!clip && !name.empty()) LogError(std::string(report) + name);
+  if (!clip && !name.empty() && !Resources::Exists(name + ".wav") && Single<Reported>().insert(name).second)
+    LogError(std::string(report) + name);
   return clip;
 }
 
