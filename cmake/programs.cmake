@@ -4,11 +4,11 @@ file(GLOB_RECURSE shipped CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
 add_executable(plummet-check tools/check_files.cpp)
 target_link_libraries(plummet-check PRIVATE app)
 add_dependencies(plummet-check assets)
-add_custom_command(OUTPUT ${GENERATED_ASSETS}/checked_files.json
-  COMMAND plummet-check ${GENERATED_ASSETS}/checked_files.json
+add_custom_command(OUTPUT ${GENERATED_ASSETS}/checked_files.txt
+  COMMAND plummet-check ${GENERATED_ASSETS}/checked_files.txt
   DEPENDS plummet-check ${shipped} sounds.stamp texts.stamp levels.stamp rings.stamp configs.stamp
   COMMENT "Checking the game's files")
-add_custom_target(checked_files DEPENDS ${GENERATED_ASSETS}/checked_files.json)
+add_custom_target(checked_files DEPENDS ${GENERATED_ASSETS}/checked_files.txt)
 
 # The game and its tools.
 add_program(plummet-preview platform tools/preview.cpp)

@@ -1,15 +1,20 @@
 #include "app/file_kinds.h"
 
 #include <fmt/core.h>
+#include <fnmatch.h>
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 #include "game/game.h"
 #include "game/levels/level_document.h"
 #include "game/tower/block_patterns.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
+#include "platform/core/type_name.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
+#include "platform/scene/scene_object.h"
 #include "platform/scene/templates.h"
 #include "platform/storage/build_settings.h"
 #include "platform/storage/files.h"
@@ -46,17 +51,32 @@ void CheckMaterial(const std::string& name) { Material::Load(Stem(name)); }
 
 void CheckTemplate(const std::string& name) { Templates::Load(Stem(name)); }
 
-// A scene, with what it preloads, and the component that runs it, by the name that templates give it.
-template <class Runner>
-void CheckScene(const std::string& name, const char* runner) {
+// A scene, with what it preloads.
+void CheckScene(const std::string& name) {
   struct Preloads {
     std::vector<std::string> templates;
     void Describe(Record& member) { member("preload", templates); }
   };
   for (const std::string& path : Record::Parse<Preloads>(Resources::Read(name)).templates)
     Templates::Load(path);
-  if (Templates::Load(Stem(name)).FindAll<Runner>().empty())
-    throw std::runtime_error(fmt::format("it has no \"{}\" component", runner));
+  Templates::Load(Stem(name));
+}
+
+// The code finds the components of what it makes from a template by their kind, on objects that it finds by
+// their place.
+std::vector<std::string> ComponentsOf(const std::string& name) {
+  const SceneObject& root = Templates::Load(Stem(name));
+  std::set<std::string> kinds;
+  root.Walk([&](SceneObject& object) {
+    std::string place;
+    for (const SceneObject* at = &object; at != &root; at = at->Parent()) place = "/" + at->name + place;
+    object.Notify([&](Component& component) {
+      const std::string kind = TypeName(typeid(component));
+      kinds.insert(fmt::format("a {} component {}", kind.substr(kind.rfind(':') + 1),
+                               place.empty() ? "at its root" : "on \"" + place + "\""));
+    });
+  });
+  return {kinds.begin(), kinds.end()};
 }
 
 void CheckTexts(const std::string& name) { LanguageTable::Parse(Resources::Read(name)); }
@@ -85,6 +105,14 @@ std::string PackageOf(const std::string& name) {
   return name.substr(from, name.find('/', from) - from);
 }
 
+// The code asks for items by name.
+std::vector<std::string> ItemsOf(const std::string& name) {
+  const ui::Package* package = ui::Catalogue::Get().FindPackage(PackageOf(name));
+  std::vector<std::string> items;
+  for (const auto& [item, recipe] : package->recipes) items.push_back(fmt::format("the item \"{}\"", item));
+  return items;
+}
+
 void CheckManifest(const std::string& name) {
   ui::Catalogue& catalogue = ui::Catalogue::Get();
   const ui::Package* package = catalogue.FindPackage(PackageOf(name));
@@ -94,19 +122,26 @@ void CheckManifest(const std::string& name) {
 }
 
 // A layout or a picture of a package: as an item of its own, or, when it is a part with blanks that recipes
-// fill in, as each item that is made from it.
+// fill in, as each item of any package that is made from it.
 void CheckPackageFile(const std::string& name) {
   ui::Catalogue& catalogue = ui::Catalogue::Get();
-  const ui::Package* package = catalogue.FindPackage(PackageOf(name));
-  if (!package) throw std::runtime_error("its package cannot be read");
-  const std::string item = Base(name);
+  const std::string package = PackageOf(name);
+  if (!catalogue.FindPackage(package)) throw std::runtime_error("its package cannot be read");
+  const std::string part = ui::Packages::Url(package, Base(name));
   if (Resources::Read(name).find("${") == std::string::npos) {
-    catalogue.ItemAt(ui::Packages::Url(package->name, item));
+    catalogue.ItemAt(part);
     return;
   }
-  for (const auto& [made, recipe] : package->recipes) {
-    if (std::ranges::count(recipe.from, item) || std::ranges::count(recipe.frames, item))
-      catalogue.ItemAt(ui::Packages::Url(package->name, made));
+  for (const auto& [manifest, path] : Resources::Files()) {
+    if (fnmatch("uibundles/*/package.json", manifest.c_str(), FNM_PATHNAME) != 0) continue;
+    const ui::Package* maker = catalogue.FindPackage(PackageOf(manifest));
+    for (const auto& [made, recipe] : maker ? maker->recipes : decltype(maker->recipes){}) {
+      const auto isPart = [&](const std::string& source) {
+        return ui::Qualified(source, maker->name) == part;
+      };
+      if (std::ranges::any_of(recipe.from, isPart) || std::ranges::any_of(recipe.frames, isPart))
+        catalogue.ItemAt(ui::Packages::Url(maker->name, made));
+    }
   }
 }
 
@@ -123,12 +158,10 @@ const std::vector<FileKind>& GameFileKinds() {
       {{"SdkConfigure.json"}, CheckAdPlacements},
       {{"editor_ab_content.json"}, CheckJsonObject, true},
       {{"Material/*.json"}, CheckMaterial},
-      {{"Scenes/LoadingScene.json"},
-       [](const auto& name) { CheckScene<LoadingScene>(name, "LoadingScene"); }},
-      {{"Scenes/MainScene.json"}, [](const auto& name) { CheckScene<Game>(name, "Game"); }},
-      {{"Game/*.json", "Game/*/*.json"}, CheckTemplate},
+      {{"Scenes/*.json"}, CheckScene, false, ComponentsOf},
+      {{"Game/*.json", "Game/*/*.json"}, CheckTemplate, false, ComponentsOf},
       {{"Game/*.svg", "Game/*/*.svg", "Game/*.png", "Game/*/*.png"}, CheckPicture},
-      {{"uibundles/*/package.json"}, CheckManifest},
+      {{"uibundles/*/package.json"}, CheckManifest, false, ItemsOf},
       {{"uibundles/*/*.json", "uibundles/*/*.svg"}, CheckPackageFile},
   };
   return kinds;

@@ -16,6 +16,6 @@ const std::vector<FileKind>& GameFileKinds();
 void CheckGameFiles();
 
 // The name of the build's list of the digests of the files that it checked, in the generated assets.
-inline constexpr const char* kCheckedFiles = "checked_files.json";
+inline constexpr const char* kCheckedFiles = "checked_files.txt";
 
 }  // namespace plummet

@@ -45,12 +45,20 @@ std::function<std::string(std::string)> InJson(std::function<void(Json&)> change
   };
 }
 
-// Every value in the document, depth first, with the object or array that holds it.
-void Walk(Json& json, std::vector<std::pair<Json*, Json*>>& slots) {
+// A value in a document, with the object or array that holds it, and the top member that it is in.
+struct Slot {
+  Json* holder;
+  Json* value;
+  std::string top;
+};
+
+// Every value in the document, depth first.
+void Walk(Json& json, std::vector<Slot>& slots, const std::string& top = "") {
   if (!json.is_structured()) return;
   for (auto entry = json.begin(); entry != json.end(); ++entry) {
-    slots.emplace_back(&json, &*entry);
-    Walk(*entry, slots);
+    const std::string within = top.empty() && json.is_object() ? entry.key() : top;
+    slots.push_back({&json, &*entry, within});
+    Walk(*entry, slots, within);
   }
 }
 
@@ -86,7 +94,7 @@ std::string WithHeaderNumber(std::string wav, size_t offset, uint16_t number) {
 // The files that the game reads, each under the kind that checks it.
 std::vector<std::vector<std::string>> FilesByKind() {
   std::vector<std::vector<std::string>> files(GameFileKinds().size());
-  for (const std::string& name : Resources::Names()) {
+  for (const auto& [name, path] : Resources::Files()) {
     const auto& kinds = GameFileKinds();
     const auto kind = std::ranges::find_if(kinds, [&](const FileKind& each) { return each.Covers(name); });
     if (kind != kinds.end()) files[kind - kinds.begin()].push_back(name);
@@ -119,31 +127,38 @@ Spoil Draw(const std::vector<std::vector<std::string>>& kinds, int number) {
       }
     }
   } else {
-    const unsigned seed = dice();
-    const auto slot = [seed](Json& json, auto wanted) -> std::pair<Json*, Json*> {
-      std::vector<std::pair<Json*, Json*>> slots;
+    // Which of the fitting values: the same when the spoil is made as when it is drawn.
+    const auto slot = [number = dice()](Json& json, const auto& fits) -> std::optional<Slot> {
+      std::vector<Slot> slots;
       Walk(json, slots);
-      std::erase_if(slots, [&](const auto& entry) { return !wanted(*entry.first, *entry.second); });
-      if (slots.empty()) return {nullptr, nullptr};
-      return slots[std::mt19937(seed)() % slots.size()];
+      std::erase_if(slots, [&](const Slot& slot) { return !fits(*slot.holder, *slot.value); });
+      if (slots.empty()) return std::nullopt;
+      return slots[number % slots.size()];
     };
-    spoils.push_back({file, "a member removed", InJson([=](Json& json) {
-                        const auto [holder, value] =
-                            slot(json, [](Json& holder, Json&) { return holder.is_object(); });
-                        if (!holder) return;
-                        for (auto entry = holder->begin(); entry != holder->end(); ++entry) {
-                          if (&*entry == value) return void(holder->erase(entry));
-                        }
-                      })});
-    spoils.push_back({file, "a member of another type", InJson([=](Json& json) {
-                        const auto [holder, value] = slot(json, [](Json&, Json&) { return true; });
-                        if (value) *value = OfAnotherType(*value);
-                      })});
-    spoils.push_back({file, "an absurd number", InJson([=](Json& json) {
-                        const auto [holder, value] =
-                            slot(json, [](Json&, Json& value) { return value.is_number(); });
-                        if (value) *value = seed % 2 ? 1e12 : -1e12;
-                      })});
+    const auto inSlot = [&](std::string how, auto fits, auto change) {
+      Json shipped = Json::parse(Resources::Read(file), nullptr, false, /*ignore_comments=*/true);
+      const auto drawn = slot(shipped, fits);
+      // The redeem area reads its sections of the configuration on its own, and does without a part.
+      const bool redeem = file == "jsonmeta/game_core_config.json" && drawn &&
+                          (drawn->top == "redeems" || drawn->top == "skinChip");
+      spoils.push_back({file, std::move(how), InJson([=](Json& json) {
+                          if (const auto found = slot(json, fits)) change(*found);
+                        }),
+                        redeem ? "the redeem area to say each of its errors once" : ""});
+    };
+    inSlot(
+        "a member removed", [](Json& holder, Json&) { return holder.is_object(); },
+        [](const Slot& found) {
+          for (auto entry = found.holder->begin(); entry != found.holder->end(); ++entry) {
+            if (&*entry == found.value) return void(found.holder->erase(entry));
+          }
+        });
+    inSlot(
+        "a member of another type", [](Json&, Json&) { return true; },
+        [](const Slot& found) { *found.value = OfAnotherType(*found.value); });
+    inSlot(
+        "an absurd number", [](Json&, Json& value) { return value.is_number(); },
+        [sign = dice() % 2](const Slot& found) { *found.value = sign ? 1e12 : -1e12; });
   }
   Spoil spoil = pick(spoils);
   spoil.how += fmt::format(" (drawn case {})", number);

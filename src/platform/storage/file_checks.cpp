@@ -1,16 +1,23 @@
 #include "platform/storage/file_checks.h"
 
+#include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <fnmatch.h>
 #include <nlohmann/json.hpp>
 #include <sodium.h>
+#include <sys/stat.h>
 
 #include <array>
+#include <charconv>
+#include <ranges>
 
-#include "platform/core/data/json_fwd.h"
+#include "platform/storage/files.h"
 #include "platform/storage/resources.h"
 
 namespace plummet {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr size_t kDigestBytes = 16;
 
@@ -20,6 +27,20 @@ std::string WithoutName(std::string what, const std::string& name) {
     if (what.starts_with(prefix)) return what.substr(prefix.size());
   }
   return what;
+}
+
+// Its digest is left to be made, if need be.
+CheckedFile AsItIs(const fs::path& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return {path.string()};
+  return {path.string(), status.st_size, status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+}
+
+void RequireFeatures(const std::vector<std::string>& has, const std::vector<std::string>& needs) {
+  for (const std::string& feature : needs) {
+    if (std::ranges::find(has, feature) == has.end())
+      throw std::runtime_error(fmt::format("it lacks {}, which the game's own has", feature));
+  }
 }
 
 }  // namespace
@@ -43,36 +64,64 @@ std::string DigestOf(std::string_view bytes) {
 std::vector<FileFault> CheckFiles(const std::vector<FileKind>& kinds, bool spareablesToo,
                                   const FileDigests& known, FileDigests* passed) {
   std::vector<FileFault> faults;
-  for (const std::string& name : Resources::Names()) {
+  for (const auto& [name, path] : Resources::Files()) {
     const auto kind = std::ranges::find_if(kinds, [&](const FileKind& each) { return each.Covers(name); });
     if (kind == kinds.end() || (kind->spareable && !spareablesToo)) continue;
-    const auto bytes = Resources::Find(name);
+    CheckedFile file = AsItIs(path);
+    const auto same = known.find(name);
+    const bool unchanged = same != known.end() && same->second.path == file.path &&
+                           same->second.size == file.size && same->second.time == file.time;
+    if (unchanged) {
+      if (passed) (*passed)[name] = same->second;
+      continue;
+    }
+    const auto bytes = ReadFile(path);
     if (!bytes) {
       faults.push_back({name, "it cannot be read"});
       continue;
     }
-    const std::string digest = DigestOf(*bytes);
-    if (const auto same = known.find(name); same == known.end() || same->second != digest) {
+    file.digest = DigestOf(*bytes);
+    if (same != known.end() && same->second.digest == file.digest) {
+      file.features = same->second.features;
+    } else {
       try {
         kind->check(name);
+        if (kind->features) file.features = kind->features(name);
+        if (same != known.end()) RequireFeatures(file.features, same->second.features);
       } catch (const std::exception& failure) {
         faults.push_back({name, WithoutName(failure.what(), name)});
         continue;
       }
     }
-    if (passed) (*passed)[name] = digest;
+    if (passed) (*passed)[name] = std::move(file);
   }
   return faults;
 }
 
-FileDigests ParseDigests(std::string_view json) {
-  try {
-    return Json::parse(json).get<FileDigests>();
-  } catch (const Json::exception&) {
-    return {};
+// A line for each file, its fields parted by tabs: read at every start, so kept simple.
+FileDigests ParseDigests(std::string_view text) {
+  FileDigests digests;
+  for (const auto line : std::views::split(text, '\n')) {
+    std::vector<std::string> fields;
+    for (const auto field : std::views::split(line, '\t')) fields.emplace_back(field.begin(), field.end());
+    if (fields.size() != 6) continue;
+    CheckedFile& file = digests[fields[0]];
+    file.path = fields[1];
+    std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), file.size);
+    std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), file.time);
+    file.digest = fields[4];
+    for (const auto feature : std::views::split(fields[5], ','))
+      if (!feature.empty()) file.features.emplace_back(feature.begin(), feature.end());
   }
+  return digests;
 }
 
-std::string DigestsToText(const FileDigests& digests) { return Json(digests).dump(1); }
+std::string DigestsToText(const FileDigests& digests) {
+  std::string text;
+  for (const auto& [name, file] : digests)
+    text += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\n", name, file.path, file.size, file.time, file.digest,
+                        fmt::join(file.features, ","));
+  return text;
+}
 
 }  // namespace plummet

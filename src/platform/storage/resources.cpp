@@ -61,17 +61,17 @@ std::vector<std::string> Resources::List(std::string_view folder) {
   return {names.begin(), names.end()};
 }
 
-std::vector<std::string> Resources::Names() {
-  std::set<std::string> names;
+std::map<std::string, fs::path> Resources::Files() {
+  std::map<std::string, fs::path> files;
   for (const fs::path& folder : Single<AssetFolders>().paths) {
     std::error_code failure;
     for (fs::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
          entry.increment(failure)) {
       if (entry->is_regular_file(failure))
-        names.insert(entry->path().lexically_relative(folder).generic_string());
+        files.try_emplace(entry->path().lexically_relative(folder).generic_string(), entry->path());
     }
   }
-  return {names.begin(), names.end()};
+  return files;
 }
 
 }  // namespace plummet
