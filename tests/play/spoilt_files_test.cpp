@@ -227,7 +227,9 @@ class SpoiltFiles : public Play, public testing::WithParamInterface<Spoil> {
     }
     ASSERT_EQ(Level(), 3);
     PlayOnTo(4);
-    EXPECT_TRUE(GameMgr::Get().DataMgr.IsAwardLevel()) << "the second level ends in chests";
+    ASSERT_TRUE(GameMgr::Get().DataMgr.IsAwardLevel()) << "the second level ends in chests";
+    WinLevel();
+    AwaitDialog("BounsView");
     PlayOnTo(5);
     Said();
     engine->Quit();
