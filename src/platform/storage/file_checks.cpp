@@ -9,7 +9,6 @@
 
 #include <array>
 #include <charconv>
-#include <ranges>
 
 #include "platform/storage/files.h"
 #include "platform/storage/resources.h"
@@ -43,6 +42,15 @@ void RequireFeatures(const std::vector<std::string>& has, const std::vector<std:
   }
 }
 
+std::vector<std::string> Split(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  for (size_t from = 0, to = 0; from <= text.size(); from = to + 1) {
+    to = std::min(text.find(separator, from), text.size());
+    parts.emplace_back(text.substr(from, to - from));
+  }
+  return parts;
+}
+
 }  // namespace
 
 bool FileKind::Covers(const std::string& name) const {
@@ -64,7 +72,9 @@ std::string DigestOf(std::string_view bytes) {
 std::vector<FileFault> CheckFiles(const std::vector<FileKind>& kinds, bool spareablesToo,
                                   const FileDigests& known, FileDigests* passed) {
   std::vector<FileFault> faults;
-  for (const auto& [name, path] : Resources::Files()) {
+  for (const auto& entry : Resources::Files()) {
+    const std::string& name = entry.first;
+    const std::filesystem::path& path = entry.second;
     const auto kind = std::ranges::find_if(kinds, [&](const FileKind& each) { return each.Covers(name); });
     if (kind == kinds.end() || (kind->spareable && !spareablesToo)) continue;
     CheckedFile file = AsItIs(path);
@@ -101,17 +111,16 @@ std::vector<FileFault> CheckFiles(const std::vector<FileKind>& kinds, bool spare
 // A line for each file, its fields parted by tabs: read at every start, so kept simple.
 FileDigests ParseDigests(std::string_view text) {
   FileDigests digests;
-  for (const auto line : std::views::split(text, '\n')) {
-    std::vector<std::string> fields;
-    for (const auto field : std::views::split(line, '\t')) fields.emplace_back(field.begin(), field.end());
+  for (const std::string& line : Split(text, '\n')) {
+    const std::vector<std::string> fields = Split(line, '\t');
     if (fields.size() != 6) continue;
     CheckedFile& file = digests[fields[0]];
     file.path = fields[1];
     std::from_chars(fields[2].data(), fields[2].data() + fields[2].size(), file.size);
     std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), file.time);
     file.digest = fields[4];
-    for (const auto feature : std::views::split(fields[5], ','))
-      if (!feature.empty()) file.features.emplace_back(feature.begin(), feature.end());
+    for (std::string& feature : Split(fields[5], ','))
+      if (!feature.empty()) file.features.push_back(std::move(feature));
   }
   return digests;
 }
