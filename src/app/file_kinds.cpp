@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "game/game.h"
+#include "framework/app/assets/json_meta.h"
 #include "game/levels/level_document.h"
 #include "game/tower/block_patterns.h"
 #include "platform/audio/audio_clip.h"
@@ -23,7 +23,6 @@
 #include "platform/ui/packages/catalogue.h"
 #include "services/config/config_validator.h"
 #include "services/language/language_table.h"
-#include "services/loading/loading_scene.h"
 #include "services/sdk/ads/ad_configuration.h"
 #include "services/sdk/ads/ad_points.h"
 
@@ -34,8 +33,15 @@ namespace {
 std::string Stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
 std::string Base(const std::string& name) { return Stem(name).substr(name.rfind('/') + 1); }
 
+// The configuration's documents, as the game finds them: in a sealed bundle, when the build makes one.
+std::string Document(const std::string& name) {
+  const auto text = SJsonMeta::LoadText(Base(name));
+  if (!text) throw std::runtime_error("it is missing");
+  return *text;
+}
+
 void CheckNumbers(const std::string& name) {
-  ValidateNumbers(Record::Parse<GameCoreConfig>(Resources::Read(name)));
+  ValidateNumbers(SJsonMeta::LoadData<GameCoreConfig>(Document(name)));
 }
 
 void CheckLevel(const std::string& name) {
@@ -79,7 +85,7 @@ std::vector<std::string> ComponentsOf(const std::string& name) {
   return {kinds.begin(), kinds.end()};
 }
 
-void CheckTexts(const std::string& name) { LanguageTable::Parse(Resources::Read(name)); }
+void CheckTexts(const std::string& name) { LanguageTable::Parse(Document(name)); }
 
 // The game passes over a placement that it cannot read, but not one that it shows.
 void CheckAdPlacements(const std::string& name) {
