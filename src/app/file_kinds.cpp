@@ -78,7 +78,7 @@ std::vector<std::string> ComponentsOf(const std::string& name) {
     for (const SceneObject* at = &object; at != &root; at = at->Parent()) place = "/" + at->name + place;
     object.Notify([&](Component& component) {
       const std::string kind = TypeName(typeid(component));
-      kinds.insert(fmt::format("a {} component {}", kind.substr(kind.rfind(':') + 1),
+      kinds.insert(fmt::format("the {} component {}", kind.substr(kind.rfind(':') + 1),
                                place.empty() ? "at its root" : "on \"" + place + "\""));
     });
   });
@@ -89,15 +89,16 @@ void CheckTexts(const std::string& name) { LanguageTable::Parse(Document(name));
 
 // The game passes over a placement that it cannot read, but not one that it shows.
 void CheckAdPlacements(const std::string& name) {
-  std::string whole;
-  const SdkConfigure read = SdkConfigure::Parse(Resources::Read(name), [&](const std::string& fault) {
-    if (whole.empty()) whole = fault;
-  });
+  std::vector<std::string> faults;
+  const SdkConfigure read =
+      SdkConfigure::Parse(Resources::Read(name), [&](const std::string& fault) { faults.push_back(fault); });
   for (const SdkIdentify& point : SdkIdentify::Shown()) {
-    if (std::ranges::count(read.AdConfigures, point.Name, &SdkAdConfigure::StatictKey) == 0) {
-      throw std::runtime_error(fmt::format("the placement \"{}\" cannot be read{}", point.Name,
-                                           whole.empty() ? "" : ": " + whole));
-    }
+    if (std::ranges::count(read.AdConfigures, point.Name, &SdkAdConfigure::StatictKey) > 0) continue;
+    const auto named = std::ranges::find_if(
+        faults, [&](const std::string& fault) { return fault.find('"' + point.Name + '"') != fault.npos; });
+    if (named != faults.end()) throw std::runtime_error(*named);
+    throw std::runtime_error(fmt::format("the placement \"{}\" is missing{}", point.Name,
+                                         faults.empty() ? "" : ", and " + faults.front()));
   }
 }
 

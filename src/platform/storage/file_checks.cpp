@@ -20,11 +20,12 @@ namespace fs = std::filesystem;
 
 constexpr size_t kDigestBytes = 16;
 
-// A reader's message often names the file already.
+// A reader's message often begins by naming the file, or what it makes of it ("ui://Package/item: ").
 std::string WithoutName(std::string what, const std::string& name) {
-  for (const std::string& prefix : {name + ": ", name.substr(0, name.rfind('.')) + ": "}) {
-    if (what.starts_with(prefix)) return what.substr(prefix.size());
-  }
+  std::string stem = name.substr(0, name.rfind('.'));
+  if (const size_t slash = stem.find('/'); stem.starts_with("uibundles/")) stem.erase(0, slash + 1);
+  const size_t colon = what.find(": ");
+  if (colon != what.npos && what.substr(0, colon).find(stem) != what.npos) return what.substr(colon + 2);
   return what;
 }
 
