@@ -1,3 +1,15 @@
+# Every file that the game reads is read once here, as the game reads it, and the build fails on one that the
+# game could not use. The digests of those that passed spare a start from reading them again.
+file(GLOB_RECURSE shipped CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+add_executable(plummet-check tools/check_files.cpp)
+target_link_libraries(plummet-check PRIVATE app)
+add_dependencies(plummet-check assets)
+add_custom_command(OUTPUT ${GENERATED_ASSETS}/checked_files.txt
+  COMMAND plummet-check ${GENERATED_ASSETS}/checked_files.txt
+  DEPENDS plummet-check ${shipped} sounds.stamp texts.stamp levels.stamp rings.stamp configs.stamp
+  COMMENT "Checking the game's files")
+add_custom_target(checked_files DEPENDS ${GENERATED_ASSETS}/checked_files.txt)
+
 # The game and its tools.
 add_program(plummet-preview platform tools/preview.cpp)
 add_program(plummet app src/app/main.cpp)

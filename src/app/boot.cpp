@@ -1,5 +1,6 @@
 #include "app/boot.h"
 
+#include "app/file_kinds.h"
 #include "app/redeem_adapter.h"
 #include "framework/app/util/reflection.h"
 #include "framework/game/wiring.h"
@@ -11,13 +12,18 @@
 
 namespace plummet {
 
-void Boot() {
+void WireLayers() {
   WireGameFramework();
   WireRedeem();
   ReflectionUtils::Declare<XRedeemConfigAdapterBase, XRedeemConfigAdapter>();
   WireServices();
   WireGame();
   WireScreens();
+}
+
+void Boot() {
+  WireLayers();
+  CheckGameFiles();
   Scenes::Open("LoadingScene");
 }
 

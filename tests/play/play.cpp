@@ -48,7 +48,12 @@ void Play::Launch() {
     Preferences::Save();
     return Start();
   }
-  Boot();
+  if (checkFiles) {
+    Boot();
+  } else {
+    WireLayers();
+    Scenes::Open("LoadingScene");
+  }
   Await("the main scene", [] { return Scenes::Current() == "MainScene"; });
   Step(2);
 }

@@ -37,6 +37,8 @@ class Play : public EngineTest {
   void Launch();
   // Unless this is set, or the test stores a redeem record of its own, the player has been through the guide.
   bool newcomer = false;
+  // Off for a test of what the game does with a file that it finds spoilt only when it comes to use it.
+  bool checkFiles = true;
 
   // Quits and deletes the saves; the stage may then be set for another Launch.
   void Uninstall();

@@ -129,6 +129,16 @@ TEST_F(Program, ASaveFolderThatCannotBeUsedIsOneLineAndIsLeftAlone) {
   }
 }
 
+TEST_F(Program, AFileThatTheGameCannotUseIsOneLineThatNamesItAndTheSavesStay) {
+  const Json saved = Drive("", R"({"do": "prefs", "set": {"kept": "yes"}})").answers.at(0)["prefs"];
+  WriteAsset("Material/Black.json", R"({"shader": "piece", "glow": "bright"})");
+  const Outcome outcome = Drive("--assets assets", R"({"do": "step"})");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.log,
+              testing::MatchesRegex("plummet: The game cannot start: Material/Black.json: [^\n]+\n"));
+  EXPECT_EQ(Drive("", R"({"do": "prefs"})").answers.at(0)["prefs"], saved);
+}
+
 TEST_F(Program, ASecondCopyOnTheSameSavesLeaves) {
   Start();
   const Outcome outcome = Drive("");

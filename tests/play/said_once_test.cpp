@@ -39,7 +39,9 @@ class SaidOnce : public Play {
   }
 };
 
+// As a file that was spoilt after the start had checked it.
 TEST_F(SaidOnce, EachSpoiltFileThatIsUsedOften) {
+  checkFiles = false;
   const auto config = [](const std::function<void(Json&)>& spoil) {
     Json document = Json::parse(Resources::Read("jsonmeta/game_core_config.json"));
     spoil(document);

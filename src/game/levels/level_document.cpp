@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "framework/app/assets/json_meta.h"
 #include "game/tower/block_patterns.h"
 #include "platform/core/log.h"
@@ -12,19 +14,41 @@ namespace {
 // Far beyond any level, and well short of the memory.
 constexpr int kMostLayers = 10000;
 
+// What a level's numbers may be for the game to be playable, each well beyond the levels that ship.
+struct NumberBounds {
+  const char* member;
+  float ConfigData::*number;
+  float least, most;
+};
+constexpr std::array kBounds{
+    // The ball must stand over the pieces, which reach 3.75 from the axis at the least, on the side of the
+    // tower that faces the camera.
+    NumberBounds{"rad", &ConfigData::rad, -3.5f, -1.5f},
+    NumberBounds{"angle", &ConfigData::angle, 0.1f, 10},
+    NumberBounds{"anglediff", &ConfigData::anglediff, -180, 180},
+    NumberBounds{"rotatespeed", &ConfigData::rotatespeed, -10, 10},
+    // A bounce must rise, and must come down again.
+    NumberBounds{"bumpheight", &ConfigData::bumpheight, 0.01f, 2},
+    NumberBounds{"blockdownspeed", &ConfigData::blockdownspeed, 0.0001f, 0.1f},
+    NumberBounds{"pushdownspeed", &ConfigData::pushdownspeed, 0.01f, 2},
+};
+
 }  // namespace
 
+ConfigData ConfigData::Read(const std::string& name) {
+  const auto level = SJsonMeta::Load<ConfigData>(name);
+  const std::string fault = level ? level->Fault() : "it is missing";
+  if (!fault.empty()) throw std::runtime_error(fault);
+  return *level;
+}
+
 std::optional<ConfigData> ConfigData::Load(const std::string& name) {
-  std::string fault;
   try {
-    const auto level = SJsonMeta::Load<ConfigData>(name);
-    fault = level ? level->Fault() : "it is missing";
-    if (fault.empty()) return level;
+    return Read(name);
   } catch (const std::exception& failure) {
-    fault = failure.what();
+    LogError(fmt::format("{} cannot be played: {}", name, failure.what()));
+    return std::nullopt;
   }
-  LogError(fmt::format("{} cannot be played: {}", name, fault));
-  return std::nullopt;
 }
 
 std::vector<Segment> ConfigData::Segments() const {
@@ -36,6 +60,12 @@ std::vector<Segment> ConfigData::Segments() const {
 }
 
 std::string ConfigData::Fault() const {
+  for (const NumberBounds& bounds : kBounds) {
+    const float number = this->*bounds.number;
+    if (!(number >= bounds.least && number <= bounds.most)) {
+      return fmt::format("\"{}\" is {}, not from {} to {}", bounds.member, number, bounds.least, bounds.most);
+    }
+  }
   if (std::min(blockconfigY.size(), blockconfigZ.size()) < blockconfigX.size()) {
     return "a segment lacks its pattern or its layers";
   }

@@ -13,6 +13,8 @@ namespace plummet {
 struct ConfigData : IData {
   // Nothing, after an error that names it, for a document that is missing or cannot be built.
   static std::optional<ConfigData> Load(const std::string& name);
+  // The same reading, but a fault throws.
+  static ConfigData Read(const std::string& name);
 
   float angle = 0;
   float rad = 0;

@@ -1,14 +1,19 @@
 #include "platform/render/image.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 namespace plummet {
 namespace {
+
+constexpr float kLargestSvg = 4096;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* s) { SDL_FreeSurface(s); })>;
 using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* s) { SDL_RWclose(s); })>;
@@ -33,7 +38,33 @@ Image ToImage(Surface decoded) {
 
 }  // namespace
 
-Image Image::Decode(std::string_view bytes) { return ToImage(Surface(IMG_Load_RW(Open(bytes).get(), 0))); }
+Vec4 SvgRootNumbers(const std::string& svg, const std::string& attribute) {
+  const size_t root = svg.find("<svg");
+  const size_t end = svg.find('>', root);
+  size_t at = root;
+  do {
+    at = root == svg.npos ? root : svg.find(attribute + "=", at + 1);
+  } while (at < end && svg[at - 1] > ' ');
+  Vec4 numbers(0);
+  if (at >= end) return numbers;
+  std::istringstream(svg.substr(at + attribute.size() + 2, end - at)) >> numbers.x >> numbers.y >>
+      numbers.z >> numbers.w;
+  return numbers;
+}
+
+Image Image::Decode(std::string_view bytes) {
+  // Drawn as large as it says it is, which must be something that can be drawn; the library leaks what it
+  // read of one that cannot.
+  const size_t first = bytes.find_first_not_of(" \t\r\n");
+  if (first != bytes.npos && bytes[first] == '<') {
+    const std::string svg(bytes);
+    const Vec2 size{SvgRootNumbers(svg, "width").x, SvgRootNumbers(svg, "height").x};
+    if (!(size.x >= 1 && size.y >= 1 && std::max(size.x, size.y) <= kLargestSvg))
+      throw std::runtime_error(
+          fmt::format("Not a picture: an SVG needs a width and a height from 1 to {}", kLargestSvg));
+  }
+  return ToImage(Surface(IMG_Load_RW(Open(bytes).get(), 0)));
+}
 
 Image Image::DecodeSvg(std::string_view text, Int2 size) {
   return ToImage(Surface(IMG_LoadSizedSVG_RW(Open(text).get(), size.x, size.y)));

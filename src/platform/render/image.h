@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct Image {
   Image() = default;
   explicit Image(Int2 size, Pixel fill = {}) : size(size), pixels(size_t(size.x) * size_t(size.y), fill) {}
 
-  // PNG, JPEG or SVG. Throws when the bytes are none of them.
+  // PNG, JPEG or SVG. Throws when the bytes are none of them, or an SVG has no size that can be drawn.
   static Image Decode(std::string_view bytes);
   // An SVG drawn as large as fits `size`, keeping its proportions. Throws when malformed.
   static Image DecodeSvg(std::string_view text, Int2 size);
@@ -36,5 +37,8 @@ struct Image {
   Int2 size{0};
   std::vector<Pixel> pixels;
 };
+
+// The numbers of an attribute of an SVG document's root element; zeros when it is absent.
+Vec4 SvgRootNumbers(const std::string& svg, const std::string& attribute);
 
 }  // namespace plummet

@@ -114,6 +114,7 @@ std::unique_ptr<SceneObject> Templates::Build(const Json& node) const {
   object->SetLocalScale(header.scale);
 
   const Json components = node.value("components", Json::object());
+  if (!components.is_object()) throw std::runtime_error("\"components\" must name each component's kind");
   for (const auto& [kind, members] : components.items()) {
     const auto maker = makers_.find(kind);
     if (maker == makers_.end()) throw std::runtime_error("unknown component " + kind);

@@ -61,4 +61,17 @@ std::vector<std::string> Resources::List(std::string_view folder) {
   return {names.begin(), names.end()};
 }
 
+std::map<std::string, fs::path> Resources::Files() {
+  std::map<std::string, fs::path> files;
+  for (const fs::path& folder : Single<AssetFolders>().paths) {
+    std::error_code failure;
+    for (fs::recursive_directory_iterator entry(folder, failure), end; !failure && entry != end;
+         entry.increment(failure)) {
+      if (entry->is_regular_file(failure))
+        files.try_emplace(entry->path().lexically_relative(folder).generic_string(), entry->path());
+    }
+  }
+  return files;
+}
+
 }  // namespace plummet

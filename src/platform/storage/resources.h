@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ class Resources {
   static std::string Read(std::string_view name);
   // The names of the files directly in a folder, without the folder, sorted.
   static std::vector<std::string> List(std::string_view folder);
+  // Every file in the folders, at any depth, by name, where the name finds it.
+  static std::map<std::string, std::filesystem::path> Files();
 };
 
 }  // namespace plummet

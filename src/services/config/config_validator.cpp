@@ -142,10 +142,14 @@ void CheckSkinChips(const SkinChipConfig& chips) {
 
 }  // namespace
 
-void ValidateConfig(const GameCoreConfig& config, const std::string& json) {
+void ValidateNumbers(const GameCoreConfig& config) {
   CheckRewards(config);
   CheckWheel(config);
   CheckRaces(config);
+}
+
+void ValidateConfig(const GameCoreConfig& config, const std::string& json) {
+  ValidateNumbers(config);
 
   const auto redeem = Record::Parse<XRedeemCoreConfig>(json);
   Require(redeem.redeems.has_value(), "redeems", "is missing");

@@ -28,10 +28,16 @@ std::vector<std::string> SplitKeys(const std::string& joined) {
 
 }  // namespace
 
+LanguageTable LanguageTable::Parse(const std::string& json) {
+  LanguageTable table;
+  table.InitConfigDict(json);
+  return table;
+}
+
 LanguageTable LanguageTable::Load() {
   LanguageTable table;
   try {
-    if (const auto json = SJsonMeta::LoadText("language_config")) table.InitConfigDict(*json);
+    if (const auto json = SJsonMeta::LoadText("language_config")) table = Parse(*json);
   } catch (const std::exception& failure) {
     LogError(fmt::format("language_config: {}", failure.what()));
     table = {};

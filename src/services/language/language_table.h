@@ -22,6 +22,8 @@ class LanguageTable {
 
   // A table that is missing or cannot be read knows only English, and no texts.
   static LanguageTable Load();
+  // The table of that text; throws when it cannot be read.
+  static LanguageTable Parse(const std::string& json);
 
   // In the table's order.
   const std::vector<Language>& Languages() const { return languages_; }

@@ -19,6 +19,9 @@ constexpr std::string_view kNoSound = "AudioManager->not found audio:";
 
 Handle<SAudioManager>& Current() { return Single<Handle<SAudioManager>>(); }
 
+// The names of the sounds that were found missing.
+struct Reported : std::set<std::string> {};
+
 }  // namespace
 
 SAudioManager& SAudioManager::instance() { return *Current(); }
@@ -61,15 +64,11 @@ SharedClip SAudioManager::Load(const std::string& name) {
   return name.empty() ? nullptr : AudioClip::Load(name);
 }
 
-// A sound that is missing is asked for at every play, and said at the first. One that is there but cannot be
-// read has been said by the clip's loader.
+// Once for each name; a sound that cannot be used has been named by its reader already, and is silent.
 SharedClip SAudioManager::LoadOrReport(const std::string& name, std::string_view report) {
-  struct Reported {
-    std::set<std::string> names;
-  };
   SharedClip clip = Load(name);
-  if (clip || name.empty() || Resources::Exists(name + ".wav")) return clip;
-  if (Single<Reported>().names.insert(name).second) LogError(std::string(report) + name);
+  if (!clip && !name.empty() && !Resources::Exists(name + ".wav") && Single<Reported>().insert(name).second)
+    LogError(std::string(report) + name);
   return clip;
 }
 

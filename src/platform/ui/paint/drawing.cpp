@@ -1,7 +1,6 @@
 #include "platform/ui/paint/drawing.h"
 
 #include <algorithm>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/core/log.h"
@@ -13,21 +12,6 @@ constexpr size_t kKeptSizes = 8;
 constexpr float kLargestSide = 2048;
 // A picture stretched along one axis is made finer by no more than this.
 constexpr float kMostExcess = 2;
-
-// The numbers of an attribute of the root element; zeros when it is absent.
-Vec4 RootNumbers(const std::string& svg, const std::string& attribute) {
-  const size_t root = svg.find("<svg");
-  const size_t end = svg.find('>', root);
-  size_t at = root;
-  do {
-    at = root == svg.npos ? root : svg.find(attribute + "=", at + 1);
-  } while (at < end && svg[at - 1] > ' ');
-  Vec4 numbers(0);
-  if (at >= end) return numbers;
-  std::istringstream(svg.substr(at + attribute.size() + 2, end - at)) >> numbers.x >> numbers.y >>
-      numbers.z >> numbers.w;
-  return numbers;
-}
 
 Int2 Pixels(Vec2 size, float scale) { return glm::max(Int2(glm::round(size * scale)), 1); }
 
@@ -51,11 +35,11 @@ void LayOver(Image& under, const Image& over) {
 
 Drawing::Drawing(std::string url, std::vector<std::string> documents) : url_(std::move(url)) {
   for (std::string& svg : documents) {
-    const Vec2 size{RootNumbers(svg, "width").x, RootNumbers(svg, "height").x};
+    const Vec2 size{SvgRootNumbers(svg, "width").x, SvgRootNumbers(svg, "height").x};
     if (!(size.x >= 1 && size.y >= 1)) throw std::runtime_error("an SVG needs a width and a height");
     if (layers_.empty()) {
-      slice_ = glm::max(RootNumbers(svg, "data-slice"), 0.0f);
-      softScale_ = RootNumbers(svg, "data-soft").x / size.x;
+      slice_ = glm::max(SvgRootNumbers(svg, "data-slice"), 0.0f);
+      softScale_ = SvgRootNumbers(svg, "data-soft").x / size.x;
     }
     size_ = glm::max(size_, size);
     layers_.push_back({std::move(svg), size});

@@ -22,6 +22,9 @@ void ScenePanel::Describe(Record& member) {
   member("package", package);
   member("item", item);
   member("behind", behind);
+  // A template's panel is shown as soon as its scene opens, so what it names must be there.
+  if (member.IsReading() && !Packages::Exists(Packages::Url(package, item)))
+    throw std::runtime_error("there is no UI item " + Packages::Url(package, item));
 }
 
 // One that is added by code gets its item only afterwards.

@@ -75,13 +75,19 @@ std::string SdkAdConfigure::ToString() const {
 
 // Placement by placement, so that one that cannot be read costs only itself.
 SdkConfigure SdkConfigure::Load() {
+  return Parse(Resources::Find(kAsset).value_or("{}"),
+               [](const std::string& fault) { LogError(fmt::format("{}: {}", kAsset, fault)); });
+}
+
+SdkConfigure SdkConfigure::Parse(std::string_view text,
+                                 const std::function<void(const std::string&)>& fault) {
   Json placements;
   try {
-    placements = Json::parse(Resources::Find(kAsset).value_or("{}")).value("AdConfigures", Json());
+    placements = Json::parse(text).value("AdConfigures", Json());
     if (!placements.is_array() && !placements.is_null())
       throw std::runtime_error("\"AdConfigures\": expected an array");
   } catch (const std::exception& failure) {
-    LogError(fmt::format("{}: {}", kAsset, failure.what()));
+    fault(failure.what());
     return {};
   }
   SdkConfigure configure;
@@ -91,8 +97,7 @@ SdkConfigure SdkConfigure::Load() {
       Record::Read(placement, read);
       configure.AdConfigures.push_back(std::move(read));
     } catch (const std::exception& failure) {
-      LogError(
-          fmt::format("{}: the placement {} is passed over: {}", kAsset, NameIn(placement), failure.what()));
+      fault(fmt::format("the placement {} is passed over: {}", NameIn(placement), failure.what()));
     }
   }
   return configure;

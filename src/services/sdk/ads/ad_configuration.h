@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ struct SdkConfigure {
   // Without the placements that cannot be read, each logged by its name, and without any when the asset is
   // missing or is not JSON.
   static SdkConfigure Load();
+  // The same reading of a text, which hands each fault to `fault` instead of logging it.
+  static SdkConfigure Parse(std::string_view text, const std::function<void(const std::string&)>& fault);
   std::string ToString() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "services/sdk/ads/ad_positions.h"
 
@@ -64,6 +65,9 @@ struct SdkIdentify : AdSdkIdentify<SdkIdentify> {
   static SdkIdentify fl_1() { return Make("fl_1"); }  // after giving up
   static SdkIdentify fl_2() { return Make("fl_2"); }  // after passing over the multiplier
   static SdkIdentify fl_3() { return Make("fl_3"); }  // after an award level
+
+  // Those that the game shows, each of which needs its placement.
+  static std::vector<SdkIdentify> Shown() { return {ji_1(), ji_2(), ji_5(), ji_6(), fl_1(), fl_2(), fl_3()}; }
 };
 
 }  // namespace plummet

@@ -1,0 +1,185 @@
+#include "app/file_kinds.h"
+
+#include <fmt/core.h>
+#include <fnmatch.h>
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+#include "framework/app/assets/json_meta.h"
+#include "game/levels/level_document.h"
+#include "game/tower/block_patterns.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/log.h"
+#include "platform/core/type_name.h"
+#include "platform/render/material.h"
+#include "platform/render/texture.h"
+#include "platform/scene/scene_object.h"
+#include "platform/scene/templates.h"
+#include "platform/storage/build_settings.h"
+#include "platform/storage/files.h"
+#include "platform/storage/resources.h"
+#include "platform/ui/packages.h"
+#include "platform/ui/packages/catalogue.h"
+#include "services/config/config_validator.h"
+#include "services/language/language_table.h"
+#include "services/sdk/ads/ad_configuration.h"
+#include "services/sdk/ads/ad_points.h"
+
+namespace plummet {
+namespace {
+
+// "Folder/name.ext" without its extension, as the readers name their files.
+std::string Stem(const std::string& name) { return name.substr(0, name.rfind('.')); }
+std::string Base(const std::string& name) { return Stem(name).substr(name.rfind('/') + 1); }
+
+// The configuration's documents, as the game finds them: in a sealed bundle, when the build makes one.
+std::string Document(const std::string& name) {
+  const auto text = SJsonMeta::LoadText(Base(name));
+  if (!text) throw std::runtime_error("it is missing");
+  return *text;
+}
+
+void CheckNumbers(const std::string& name) {
+  ValidateNumbers(SJsonMeta::LoadData<GameCoreConfig>(Document(name)));
+}
+
+void CheckLevel(const std::string& name) {
+  BlockConfig::InitConfig();
+  ConfigData::Read(Base(name));
+}
+
+void CheckSound(const std::string& name) { AudioClip::Decode(Base(name), Resources::Read(name)); }
+
+void CheckPicture(const std::string& name) { Texture::Decode(Resources::Read(name)); }
+
+void CheckMaterial(const std::string& name) { Material::Load(Stem(name)); }
+
+void CheckTemplate(const std::string& name) { Templates::Load(Stem(name)); }
+
+// A scene, with what it preloads.
+void CheckScene(const std::string& name) {
+  struct Preloads {
+    std::vector<std::string> templates;
+    void Describe(Record& member) { member("preload", templates); }
+  };
+  for (const std::string& path : Record::Parse<Preloads>(Resources::Read(name)).templates)
+    Templates::Load(path);
+  Templates::Load(Stem(name));
+}
+
+// The code finds the components of what it makes from a template by their kind, on objects that it finds by
+// their place.
+std::vector<std::string> ComponentsOf(const std::string& name) {
+  const SceneObject& root = Templates::Load(Stem(name));
+  std::set<std::string> kinds;
+  root.Walk([&](SceneObject& object) {
+    std::string place;
+    for (const SceneObject* at = &object; at != &root; at = at->Parent()) place = "/" + at->name + place;
+    object.Notify([&](Component& component) {
+      const std::string kind = TypeName(typeid(component));
+      kinds.insert(fmt::format("the {} component {}", kind.substr(kind.rfind(':') + 1),
+                               place.empty() ? "at its root" : "on \"" + place + "\""));
+    });
+  });
+  return {kinds.begin(), kinds.end()};
+}
+
+void CheckTexts(const std::string& name) { LanguageTable::Parse(Document(name)); }
+
+// The game passes over a placement that it cannot read, but not one that it shows.
+void CheckAdPlacements(const std::string& name) {
+  std::vector<std::string> faults;
+  const SdkConfigure read =
+      SdkConfigure::Parse(Resources::Read(name), [&](const std::string& fault) { faults.push_back(fault); });
+  for (const SdkIdentify& point : SdkIdentify::Shown()) {
+    if (std::ranges::count(read.AdConfigures, point.Name, &SdkAdConfigure::StatictKey) > 0) continue;
+    const auto named = std::ranges::find_if(
+        faults, [&](const std::string& fault) { return fault.find('"' + point.Name + '"') != fault.npos; });
+    if (named != faults.end()) throw std::runtime_error(*named);
+    throw std::runtime_error(fmt::format("the placement \"{}\" is missing{}", point.Name,
+                                         faults.empty() ? "" : ", and " + faults.front()));
+  }
+}
+
+void CheckJsonObject(const std::string& name) {
+  if (!Json::parse(Resources::Read(name)).is_object()) throw std::runtime_error("it is not a JSON object");
+}
+
+// "uibundles/Package/..."
+std::string PackageOf(const std::string& name) {
+  const size_t from = name.find('/') + 1;
+  return name.substr(from, name.find('/', from) - from);
+}
+
+// The code asks for items by name.
+std::vector<std::string> ItemsOf(const std::string& name) {
+  const ui::Package* package = ui::Catalogue::Get().FindPackage(PackageOf(name));
+  std::vector<std::string> items;
+  for (const auto& [item, recipe] : package->recipes) items.push_back(fmt::format("the item \"{}\"", item));
+  return items;
+}
+
+void CheckManifest(const std::string& name) {
+  ui::Catalogue& catalogue = ui::Catalogue::Get();
+  const ui::Package* package = catalogue.FindPackage(PackageOf(name));
+  if (!package) throw std::runtime_error("its package cannot be found");
+  for (const auto& [item, recipe] : package->recipes)
+    catalogue.ItemAt(ui::Packages::Url(package->name, item));
+}
+
+// A layout or a picture of a package: as an item of its own, or, when it is a part with blanks that recipes
+// fill in, as each item of any package that is made from it.
+void CheckPackageFile(const std::string& name) {
+  ui::Catalogue& catalogue = ui::Catalogue::Get();
+  const std::string package = PackageOf(name);
+  if (!catalogue.FindPackage(package)) throw std::runtime_error("its package cannot be read");
+  const std::string part = ui::Packages::Url(package, Base(name));
+  if (Resources::Read(name).find("${") == std::string::npos) {
+    catalogue.ItemAt(part);
+    return;
+  }
+  for (const auto& [manifest, path] : Resources::Files()) {
+    if (fnmatch("uibundles/*/package.json", manifest.c_str(), FNM_PATHNAME) != 0) continue;
+    const ui::Package* maker = catalogue.FindPackage(PackageOf(manifest));
+    for (const auto& [made, recipe] : maker ? maker->recipes : decltype(maker->recipes){}) {
+      const auto isPart = [&](const std::string& source) {
+        return ui::Qualified(source, maker->name) == part;
+      };
+      if (std::ranges::any_of(recipe.from, isPart) || std::ranges::any_of(recipe.frames, isPart))
+        catalogue.ItemAt(ui::Packages::Url(maker->name, made));
+    }
+  }
+}
+
+}  // namespace
+
+const std::vector<FileKind>& GameFileKinds() {
+  static const std::vector<FileKind> kinds{
+      {{"jsonmeta/game_core_config.json"}, CheckNumbers},
+      // Only the test panel reads the other versions.
+      {{"jsonmeta/game_core_config_*.json"}, CheckNumbers, true},
+      {{"jsonmeta/Level_*.json"}, CheckLevel, true},
+      {{"jsonmeta/language_config.json"}, CheckTexts, true},
+      {{"Audio/*.wav"}, CheckSound, true},
+      {{"SdkConfigure.json"}, CheckAdPlacements},
+      {{"editor_ab_content.json"}, CheckJsonObject, true},
+      {{"Material/*.json"}, CheckMaterial},
+      {{"Scenes/*.json"}, CheckScene, false, ComponentsOf},
+      {{"Game/*.json", "Game/*/*.json"}, CheckTemplate, false, ComponentsOf},
+      {{"Game/*.svg", "Game/*/*.svg", "Game/*.png", "Game/*/*.png"}, CheckPicture},
+      {{"uibundles/*/package.json"}, CheckManifest, false, ItemsOf},
+      {{"uibundles/*/*.json", "uibundles/*/*.svg"}, CheckPackageFile},
+  };
+  return kinds;
+}
+
+void CheckGameFiles() {
+  const auto digests = ReadFile(BuiltInAssetFolders().front() / kCheckedFiles);
+  const auto faults = CheckFiles(GameFileKinds(), false, ParseDigests(digests.value_or("{}")));
+  if (faults.empty()) return;
+  for (size_t i = 1; i < faults.size(); ++i) LogError(fmt::format("{}: {}", faults[i].name, faults[i].what));
+  throw FatalError{fmt::format("The game cannot start: {}: {}", faults.front().name, faults.front().what)};
+}
+
+}  // namespace plummet
