@@ -91,7 +91,8 @@ std::string WithHeaderNumber(std::string wav, size_t offset, uint16_t number) {
 // The files that the game reads, each under the kind that checks it.
 std::vector<std::vector<std::string>> FilesByKind() {
   std::vector<std::vector<std::string>> files(GameFileKinds().size());
-  for (const auto& [name, path] : Resources::Files()) {
+  for (const auto& file : Resources::Files()) {
+    const std::string& name = file.first;  // not a structured binding, which clang 14 cannot capture
     const auto& kinds = GameFileKinds();
     const auto kind = std::ranges::find_if(kinds, [&](const FileKind& each) { return each.Covers(name); });
     if (kind != kinds.end()) files[kind - kinds.begin()].push_back(name);
@@ -113,9 +114,13 @@ Spoil Draw(const std::vector<std::vector<std::string>>& kinds, int number) {
       {file, "replaced by text", [](std::string) { return std::string("Nothing to see here"); }}};
   std::vector<Spoil> spoils = always;
   if (file.ends_with(".wav")) {
-    for (const auto& [offset, number] : std::vector<std::pair<size_t, uint16_t>>{{22, 0}, {22, 300}, {34, 3}})
-      spoils.push_back({file, fmt::format("header number at {} made {}", offset, number),
-                        [=](std::string wav) { return WithHeaderNumber(std::move(wav), offset, number); }});
+    for (const auto& header : std::vector<std::pair<size_t, uint16_t>>{{22, 0}, {22, 300}, {34, 3}}) {
+      const auto [offset, value] = header;
+      spoils.push_back({file, fmt::format("header number at {} made {}", offset, value),
+                        [=, offset = offset, value = value](std::string wav) {
+                          return WithHeaderNumber(std::move(wav), offset, value);
+                        }});
+    }
   } else if (file.ends_with(".svg")) {
     for (const char* size : {"width", "height"}) {
       for (const char* value : {"", "0", "-40", "1e9", "tall"}) {
