@@ -37,4 +37,17 @@ struct Image {
   std::vector<Pixel> pixels;
 };
 
+// While one lives, made on the main thread, other threads may decode SVG pictures. The decoder keeps one
+// shared record of the pixel format in which it makes them, counted, and without this one the first thread to
+// need it would make it and the last to let go would free it, out of sight of the threads around it.
+class SvgDecoding {
+ public:
+  SvgDecoding();
+  SvgDecoding(const SvgDecoding&) = delete;
+  ~SvgDecoding();
+
+ private:
+  void* format_;
+};
+
 }  // namespace plummet

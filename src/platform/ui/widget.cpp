@@ -48,6 +48,7 @@ void Widget::Dispose() {
 
 void Widget::SetOnStage(bool onStage) {
   onStage_ = onStage;
+  if (onStage) Stage::Get().arrived_ = true;
   Emit(onStage ? Event::AddedToStage : Event::RemovedFromStage);
 }
 
@@ -136,10 +137,7 @@ void Widget::Draw(const Brush& parent) {
   brush.alpha *= std::min(alpha_, 1.0f);
   brush.grayed |= grayed_;
   if (!IsRecent(scaledInFrame_)) brush.density *= std::max({std::abs(scale_.x), std::abs(scale_.y), 0.01f});
-  // What was shown whole is not held back again, so that a text that changes cannot blink.
-  if (shownWhole_) brush.allowance = nullptr;
   Paint(brush);
-  if (brush.allowance && brush.allowance->IsLeft() && !As<Panel>()) shownWhole_ = true;
 }
 
 }  // namespace plummet::ui

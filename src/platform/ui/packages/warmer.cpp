@@ -4,11 +4,13 @@
 
 #include "platform/ui/packages/builder.h"
 #include "platform/ui/paint/brush.h"
+#include "platform/ui/widgets/text.h"
 
 namespace plummet::ui {
 namespace {
 
-constexpr size_t kWidgetsPerStep = 3;
+// Pictures only go to the worker's queue; texts are made here.
+constexpr size_t kTextsPerStep = 3;
 
 void CollectLeaves(Widget& widget, std::vector<Widget*>& leaves) {
   const Panel* panel = widget.As<Panel>();
@@ -50,8 +52,9 @@ bool Warmer::PaintNext(const std::string& url, float density) try {
   Widget& component = Builder(true).Build(Catalogue::Get().ItemAt(url));
   std::vector<Widget*> leaves;
   CollectLeaves(component, leaves);
-  for (const size_t end = std::min(painted_ + kWidgetsPerStep, leaves.size()); painted_ < end; ++painted_) {
+  for (size_t texts = 0; painted_ < leaves.size() && texts < kTextsPerStep; ++painted_) {
     Widget& leaf = *leaves[painted_];
+    if (leaf.As<Text>()) ++texts;
     leaf.Draw({.density = DensityInside(leaf.Parent(), density)});
   }
   component.Dispose();

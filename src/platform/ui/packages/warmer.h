@@ -8,8 +8,8 @@ namespace plummet::ui {
 
 struct Package;
 
-// Paints components for nobody, a few widgets at a time, which leaves their layouts, pictures and letters in
-// the caches. It keeps no widget from one step to the next.
+// Paints components for nobody, a few texts at a time, which leaves their layouts and letters in the caches
+// and has the picture worker make their pictures. It keeps no widget from one step to the next.
 class Warmer {
  public:
   void Add(const Package& package);

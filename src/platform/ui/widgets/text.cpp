@@ -144,14 +144,11 @@ Widget* Text::HitTest(Vec2 local) {
 void Text::Paint(const Brush& brush) {
   if (!brush.CanSee({Vec2(-style_.fontSize), Size() + 2 * style_.fontSize})) return;
   if (!sprite_ || spriteDensity_ != brush.density) {
-    brush.Afford([&] {
-      TextImage text = TextImage::Of(Layout(), brush.density);
-      sprite_ = std::make_shared<Sprite>(std::move(text.image));
-      spriteDensity_ = brush.density;
-      spriteCorner_ = text.corner;
-    });
+    TextImage text = TextImage::Of(Layout(), brush.density);
+    sprite_ = std::make_shared<Sprite>(std::move(text.image));
+    spriteDensity_ = brush.density;
+    spriteCorner_ = text.corner;
   }
-  if (!sprite_) return;
   brush.Draw(*sprite_, {spriteCorner_ / spriteDensity_, sprite_->Size() / spriteDensity_});
   PaintPictures(brush);
 }
@@ -164,7 +161,8 @@ void Text::PaintPictures(const Brush& brush) {
     if (!drawing) return true;
     const Vec2 room = spot.box.size / drawing->Size();
     const Vec2 size = drawing->Size() * std::min(room.x, room.y);
-    const auto sprite = drawing->SpriteFor(size, brush.density, brush.deadline);
+    if (!brush.painter) return drawing->MakeAhead(size, brush.density), false;
+    const auto sprite = drawing->SpriteFor(size, brush.density, brush.WaitsFor(false));
     if (sprite) brush.Draw(*sprite, {spot.box.Center() - size * 0.5f, size});
     return false;
   });
