@@ -173,5 +173,30 @@ TEST_F(FirstOpenings, EveryScreenOfTheHudIsWholeFromTheFirstFrameOfItsOpening) {
   }
 }
 
+// The first level played to its end by the finger, as a player would: holding over white, letting go over
+// black.
+TEST_F(FirstOpenings, TheLevelsEndIsWholeFromTheFirstFrameOfItsOpening) {
+  Pair run = NewRun("end");
+  run.Send({{"do", "step"}, {"frames", 600}, {"draw", true}});
+  const std::set<std::string> before = Screens(run.Send({{"do", "state"}}));
+  bool down = false;
+  for (int frame = 0; frame < 6000; ++frame) {
+    const Json state = run.Send({{"do", "state"}});
+    const auto screens = Screens(state);
+    const auto opened =
+        std::ranges::find_if(screens, [&](const std::string& name) { return !before.contains(name); });
+    if (opened != screens.end()) {
+      ASSERT_FALSE(state["ball"]["dead"].get<bool>()) << "the ball broke";
+      return ExpectWholeOpening(run, *opened, "end");
+    }
+    if (const bool hold = state["under"] == "white"; hold != down) {
+      run.Send({{"do", hold ? "down" : "up"}, {"x", 270}, {"y", 600}});
+      down = hold;
+    }
+    run.Send({{"do", "step"}, {"draw", true}});
+  }
+  FAIL() << "the level did not end";
+}
+
 }  // namespace
 }  // namespace plummet

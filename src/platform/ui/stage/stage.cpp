@@ -133,6 +133,7 @@ const std::string& Stage::DefaultFont() { return Fonts::Get().Family(); }
 
 void Stage::SetDefaultFont(const std::string& family) {
   Fonts::Get().SetFamily(family);
+  ForgetTextsMadeAhead();
   for (Widget* widget : AllWidgets()) {
     if (Text* text = widget->As<Text>()) text->Invalidate();
   }
