@@ -68,8 +68,8 @@ class Stage {
   static void Collect(Widget& widget, std::vector<Widget*>& all);
   static std::vector<Widget*> AllWidgets();
   void Fit();
-  // Orders the pictures of both trees, if widgets have come since the last time.
-  void OrderPictures();
+  // Orders the pictures of both trees, if widgets have come since the last time; true if they had.
+  bool OrderPictures();
 
   Panel root_;
   Panel backdrop_;
@@ -79,6 +79,7 @@ class Stage {
   Handle<Widget> focused_;
   bool soundOn_ = true;
   bool arrived_ = false;  // widgets came on the stage since pictures were last ordered
+  bool opening_ = false;  // this frame shows widgets for the first time
 };
 
 }  // namespace plummet::ui

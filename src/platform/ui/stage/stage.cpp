@@ -152,25 +152,26 @@ void Stage::Update(float seconds) {
   }
 }
 
-void Stage::OrderPictures() {
-  if (!std::exchange(arrived_, false)) return;
+bool Stage::OrderPictures() {
+  if (!std::exchange(arrived_, false)) return false;
   for (Panel* tree : {&backdrop_, &root_}) {
     Guarded([&] {
       tree->Draw(
           {.painter = &Painter::Get(), .ordersOnly = true, .clip = {Vec2(0), Application::Get().screenSize}});
     });
   }
+  return true;
 }
 
 void Stage::DrawBackdrop(Purpose purpose) {
-  Get().OrderPictures();
+  Get().opening_ = Get().OrderPictures();
   DrawTree(Backdrop(), purpose);
 }
 
 void Stage::Draw(Purpose purpose) {
   DrawTree(Root(), purpose);
-  // A still is no frame of play, and leaves the warming alone.
-  if (purpose == Purpose::Play) Single<Warmer>().Step(Root().Scale().x);
+  // A still is no frame of play, and leaves the warming alone, as does a frame that opens something.
+  if (purpose == Purpose::Play && !Get().opening_) Single<Warmer>().Step(Root().Scale().x);
 }
 
 }  // namespace plummet::ui
