@@ -73,6 +73,7 @@ void XRedeemHelper::Shut() {
 void XRedeemHelper::Preload() {
   LoadPackage(commonPkg);
   LoadPackage(PagePackage());
+  if (PageVersion() == 3) SkinChipDialogV3::Preload();
   if (PageVersion() != 1) return;
   LoadPackage(skinPkg);
   SkinChipDialog::Preload();
