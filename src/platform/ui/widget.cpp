@@ -130,7 +130,9 @@ void Widget::Answer(Relation relation, Vec2 change) {
 Widget* Widget::HitTest(Vec2 local) { return Rect{Vec2(0), size_}.Contains(local) ? this : nullptr; }
 
 void Widget::Draw(const Brush& parent) {
-  const bool unseen = !IsShown() || alpha_ <= 0 || scale_.x == 0 || scale_.y == 0;
+  const bool flat = scale_.x == 0 || scale_.y == 0;
+  // The pass that orders pictures ahead goes into what is about to fade in.
+  const bool unseen = !IsShown() || flat || (alpha_ <= 0 && !parent.ordersOnly);
   if (unseen && parent.painter) return;
   Brush brush = parent;
   brush.toScreen = parent.toScreen * ToParent();
