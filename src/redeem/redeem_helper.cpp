@@ -73,7 +73,10 @@ void XRedeemHelper::Shut() {
 void XRedeemHelper::Preload() {
   LoadPackage(commonPkg);
   LoadPackage(PagePackage());
-  if (PageVersion() == 3) SkinChipDialogV3::Preload();
+  if (PageVersion() == 3) {
+    XRedeemDialogV3::Preload();
+    SkinChipDialogV3::Preload();
+  }
   if (PageVersion() != 1) return;
   LoadPackage(skinPkg);
   SkinChipDialog::Preload();
