@@ -222,6 +222,30 @@ TEST_F(Painting, WarmingShowsNothingAndKeepsNoWidgets) {
   EXPECT_EQ(Extent(engine->Screenshot(), kNothing).size, Vec2(1080, 1920));
 }
 
+TEST_F(Painting, WarmingWhatCodeFillsBuildsItForEachStepAndKeepsNoneOfIt) {
+  int built = 0;
+  Packages::Warm([&]() -> Widget& {
+    ++built;
+    auto& panel = Make<Panel>();
+    for (int row = 0; row < 7; ++row) {
+      auto& text = panel.Add(Make<Text>());
+      text.SetSize({400, 40});
+      text.SetText(fmt::format("filled {}", row));
+    }
+    return panel;
+  });
+  Packages::Warm([]() -> Widget& { throw std::runtime_error("cannot be built alone"); });
+  const int before = Stage::CountWidgets();
+  for (int frame = 0; frame < 10; ++frame) {
+    Step();
+    engine->Draw();
+    ASSERT_EQ(Stage::CountWidgets(), before);
+  }
+  // A few texts a step, and then it is done with.
+  EXPECT_EQ(built, 3);
+  EXPECT_EQ(Extent(engine->Screenshot(), kNothing).size, Vec2(1080, 1920));
+}
+
 TEST_F(Painting, AModelIsDrawnAmongTheWidgetsAndClippedWithThem) {
   WriteAsset(
       "Cube.json",
