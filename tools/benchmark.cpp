@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <deque>
+#include <map>
 #include <set>
 
 #include "app/boot.h"
 #include "app/summary.h"
+#include "framework/app/dialogs/dialog_manager.h"
 #include "framework/app/saves/stored_text.h"
 #include "platform/automation/ui_queries.h"
 #include "platform/core/data/record.h"
@@ -171,48 +173,66 @@ void Keep(std::vector<SlowFrame>& slowest, SlowFrame frame) {
   if (slowest.size() > kKept) slowest.pop_back();
 }
 
-// Watches for screens that open for the first time, and compares the worst of the frames that follow each
-// with the median of those before: a driver that builds code for a new mix stalls the frame.
+// Watches for screens that open for the first and the second time, and compares the worst of the frames
+// that follow each opening with the median of those before: a driver that builds code for a new mix, or a
+// picture made in the frame, stalls it.
 class FirstOpenings {
  public:
   static constexpr size_t kBefore = 60;
   static constexpr int kAfter = 90;
 
   void Note(double millis, const Json& state) {
+    std::set<std::string> now;
     for (const char* list : {"views", "dialogs"}) {
-      for (const Json& name : state[list]) {
-        if (seen_.insert(name).second && started_)
-          openings_.push_back({name, Percentile({before_.begin(), before_.end()}, 0.5)});
+      for (const Json& name : state[list]) now.insert(name);
+    }
+    for (const std::string& name : now) {
+      if (shown_.contains(name)) continue;
+      const int time = ++openings_[name];
+      if (started_ && time <= 2) {
+        if (time == 1) order_.push_back(name);
+        measured_.push_back({name, time, Percentile({before_.begin(), before_.end()}, 0.5)});
       }
     }
+    shown_ = std::move(now);
     started_ = true;
-    for (Opening& opening : openings_) {
+    for (Opening& opening : measured_) {
       if (opening.frames++ < kAfter) opening.worst = std::max(opening.worst, millis);
     }
     before_.push_back(millis);
     if (before_.size() > kBefore) before_.pop_front();
   }
 
+  // One line for each screen: its first opening, and its second beside it.
   void Report() const {
-    for (const Opening& opening : openings_) {
-      plummet::Report(fmt::format("{} opened first, worst to median", opening.name),
-                      opening.worst / opening.median,
-                      fmt::format("x ({:.2f} ms against {:.2f})", opening.worst, opening.median));
+    for (const std::string& name : order_) {
+      const auto figures = [&](int time) -> std::string {
+        const auto opening = std::ranges::find_if(
+            measured_, [&](const Opening& each) { return each.name == name && each.time == time; });
+        if (opening == measured_.end()) return "none";
+        return fmt::format("{:.2f} x ({:.2f} ms against {:.2f})", opening->worst / opening->median,
+                           opening->worst, opening->median);
+      };
+      fmt::print("{:<52}{:>40}   second: {}\n", name + " opened first, worst to median", figures(1),
+                 figures(2));
     }
   }
 
  private:
   struct Opening {
     std::string name;
+    int time;  // 1 for the first opening
     double median;
     double worst = 0;
     int frames = 0;
   };
 
   bool started_ = false;
-  std::set<std::string> seen_;
+  std::set<std::string> shown_;
+  std::map<std::string, int> openings_;
+  std::vector<std::string> order_;
   std::deque<double> before_;
-  std::vector<Opening> openings_;
+  std::vector<Opening> measured_;
 };
 
 double PeakMebibytes() {
@@ -259,15 +279,20 @@ void MeasureDrawnPlay() {
 }
 
 // Each dialog of the HUD, opened first thing in a run of its own, as a player who just installed the game
-// would.
+// would, and then once more, after it was closed.
 void MeasureFirstOpenings() {
   for (const char* button : {"_shop", "_spin", "_setbtn", "_rdeem", "_skins", "_card"}) {
     Run run(true);
     run.WaitOutLoading();
     FirstOpenings openings;
     const auto note = [&](double millis, const Json& state) { openings.Note(millis, state); };
-    for (size_t frame = 0; frame <= FirstOpenings::kBefore; ++frame) note(run.Step(), Summary());
-    run.Tap(button, note, FirstOpenings::kAfter);
+    for (const bool again : {false, true}) {
+      // The closing is over well before the frames that the second opening is measured against.
+      if (again) SDialogManager::CloseAllDialog();
+      const size_t idle = again ? 2 * FirstOpenings::kBefore : FirstOpenings::kBefore;
+      for (size_t frame = 0; frame <= idle; ++frame) note(run.Step(), Summary());
+      run.Tap(button, note, FirstOpenings::kAfter);
+    }
     openings.Report();
   }
 }

@@ -87,6 +87,10 @@ void XRedeemHelper::OpenOrShut(const std::function<void()>& open) {
 void XRedeemHelper::Preload() {
   LoadPackage(commonPkg);
   LoadPackage(PagePackage());
+  if (PageVersion() == 3) {
+    XRedeemDialogV3::Preload();
+    SkinChipDialogV3::Preload();
+  }
   if (PageVersion() != 1) return;
   LoadPackage(skinPkg);
   SkinChipDialog::Preload();

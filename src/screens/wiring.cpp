@@ -20,7 +20,10 @@ namespace {
 struct MainViewHud : GameHud {
   void Open(const MainData& data) override {
     SysManager::GetSys<UIViewSys>().OpenView<MainView>("MainView", MainView::kName, &data);
-    for (const char* package : {"GetAwardView", "SettleView", "GameOverView", "Background", "HybridView"}) {
+    // In the order in which a player meets them: the level's end, then what the HUD's buttons open.
+    for (const char* package : {"GetAwardView", "SettleView", "GameOverView", "Background", "HybridView",
+                                "ShopView", "SpinActivityView", "SetView", "GetCurryView", "BounsView",
+                                "TimeLimitView", "Evaluate", "BuyView"}) {
       ui::Packages::Warm(package);
     }
   }

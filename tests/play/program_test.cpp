@@ -158,10 +158,11 @@ TEST_F(Program, ABadLineIsAnsweredAndTheDriverGoesOn) {
     {"do": "device", "set": {"Is": 3}}
     {"do": "resume", "seconds": -5}
     {"do": "shot", "file": "no/such/folder.png"}
+    {"do": "shot", "file": "undrawn.png", "last": true}
     {"do": "prefs"})");
   EXPECT_EQ(outcome.status, 0);
-  ASSERT_EQ(outcome.answers.size(), 12u);
-  for (size_t i = 0; i < 11; ++i) EXPECT_EQ(outcome.answers[i]["ok"], false) << "line " << i;
+  ASSERT_EQ(outcome.answers.size(), 13u);
+  for (size_t i = 0; i < 12; ++i) EXPECT_EQ(outcome.answers[i]["ok"], false) << "line " << i;
   EXPECT_EQ(outcome.answers.back().dump(), R"({"ok":true,"prefs":{}})");
 }
 

@@ -126,7 +126,8 @@ Json Driver::Run(const Json& command) {
     Time::Skip(SecondsAway(command));
     engine_.Resume();
   } else if (action == "shot") {
-    engine_.Screenshot().SavePng(Checked<std::string>(Required(command, "file")));
+    const auto file = Checked<std::string>(Required(command, "file"));
+    (Optional(command, "last", false) ? engine_.LastFrame() : engine_.Screenshot()).SavePng(file);
   } else if (action == "quit") {
     Quit();
   } else {

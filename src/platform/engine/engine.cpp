@@ -89,14 +89,22 @@ void Engine::Frame(float seconds) {
 void Engine::Draw() {
   Paint(ui::Stage::Purpose::Play);
   Display::Get().Present();
+  drawn_ = true;
+  keptFrame_.reset();
 }
 
 Image Engine::Screenshot() {
   Display& display = Display::Get();
+  if (drawn_ && !keptFrame_) keptFrame_ = display.ReadPixels();
   const bool smooth = std::exchange(display.smoothInSoftware, true);
   Paint(ui::Stage::Purpose::Still);
   display.smoothInSoftware = smooth;
   return display.ReadPixels();
+}
+
+Image Engine::LastFrame() {
+  if (!drawn_) throw std::runtime_error("no frame has been drawn yet");
+  return keptFrame_ ? *keptFrame_ : Display::Get().ReadPixels();
 }
 
 void Engine::DeliverTouches() {

@@ -39,6 +39,8 @@ class Engine {
   void Draw();
   // The current picture, with smooth edges on any renderer.
   Image Screenshot();
+  // The frame that Draw last drew, as it was shown. Throws when none has been drawn.
+  Image LastFrame();
 
   void Focus(bool focused);
   void Pause();
@@ -58,6 +60,9 @@ class Engine {
 
   ScopeGuard scope_;
   std::vector<PointerEvent> touches_;
+  bool drawn_ = false;
+  // The last frame, kept from a still drawn over it.
+  std::optional<Image> keptFrame_;
   float physicsDebt_ = 0;
   bool paused_ = false;
 };

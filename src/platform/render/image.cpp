@@ -70,6 +70,10 @@ Image Image::DecodeSvg(std::string_view text, Int2 size) {
   return ToImage(Surface(IMG_LoadSizedSVG_RW(Open(text).get(), size.x, size.y)));
 }
 
+SvgDecoding::SvgDecoding() : format_(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32)) {}
+
+SvgDecoding::~SvgDecoding() { SDL_FreeFormat(static_cast<SDL_PixelFormat*>(format_)); }
+
 void Image::SavePng(const std::filesystem::path& file) const {
   const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), size.x, size.y,
                                                            32, size.x * 4, SDL_PIXELFORMAT_RGBA32));

@@ -41,4 +41,17 @@ struct Image {
 // The numbers of an attribute of an SVG document's root element; zeros when it is absent.
 Vec4 SvgRootNumbers(const std::string& svg, const std::string& attribute);
 
+// While one lives, made on the main thread, other threads may decode SVG pictures. The decoder keeps one
+// shared record of the pixel format in which it makes them, counted, and without this one the first thread to
+// need it would make it and the last to let go would free it, out of sight of the threads around it.
+class SvgDecoding {
+ public:
+  SvgDecoding();
+  SvgDecoding(const SvgDecoding&) = delete;
+  ~SvgDecoding();
+
+ private:
+  void* format_;
+};
+
 }  // namespace plummet

@@ -54,6 +54,9 @@ class Packages {
   // Has the pictures and letters of the package's components prepared, a little in each drawn frame, so that
   // their first showing does not stall one.
   static void Warm(std::string_view package);
+  // The same for what code builds and fills as a screen will show it, after all that waits; `making` builds
+  // it anew for each step.
+  static void Warm(std::function<Widget&()> making);
 
  private:
   static Widget& Build(std::string_view url, std::unique_ptr<Widget> blank, bool (*accepts)(Widget&));

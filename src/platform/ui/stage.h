@@ -45,8 +45,9 @@ class Stage {
   // For the engine. Touch answers whether the 3D scene gets the event too.
   static bool Touch(const PointerEvent& event);
   static void Update(float seconds);
-  // A frame of play waits only briefly for new pictures, which may then come a few frames late. A still
-  // waits for them all.
+  // A frame of play, past the launch's first few, waits for the pictures that it shows for the first time,
+  // and shows an old one until its replacement is ready. A still waits for them all. The backdrop comes
+  // first: when new widgets have come on the stage, the pictures of both trees are ordered then.
   enum class Purpose { Play, Still };
   static void DrawBackdrop(Purpose purpose);
   static void Draw(Purpose purpose);
@@ -67,6 +68,8 @@ class Stage {
   static void Collect(Widget& widget, std::vector<Widget*>& all);
   static std::vector<Widget*> AllWidgets();
   void Fit();
+  // Orders the pictures of both trees, if widgets have come since the last time; true if they had.
+  bool OrderPictures();
 
   Panel root_;
   Panel backdrop_;
@@ -75,6 +78,8 @@ class Stage {
   Int2 fittedTo_{0};
   Handle<Widget> focused_;
   bool soundOn_ = true;
+  bool arrived_ = false;  // widgets came on the stage since pictures were last ordered
+  bool opening_ = false;  // this frame shows widgets for the first time
 };
 
 }  // namespace plummet::ui

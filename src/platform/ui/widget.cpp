@@ -48,6 +48,7 @@ void Widget::Dispose() {
 
 void Widget::SetOnStage(bool onStage) {
   onStage_ = onStage;
+  if (onStage) Stage::Get().arrived_ = true;
   Emit(onStage ? Event::AddedToStage : Event::RemovedFromStage);
 }
 
@@ -129,17 +130,16 @@ void Widget::Answer(Relation relation, Vec2 change) {
 Widget* Widget::HitTest(Vec2 local) { return Rect{Vec2(0), size_}.Contains(local) ? this : nullptr; }
 
 void Widget::Draw(const Brush& parent) {
-  const bool unseen = !IsShown() || alpha_ <= 0 || scale_.x == 0 || scale_.y == 0;
+  const bool flat = scale_.x == 0 || scale_.y == 0;
+  // The pass that orders pictures ahead goes into what is about to fade in.
+  const bool unseen = !IsShown() || flat || (alpha_ <= 0 && !parent.ordersOnly);
   if (unseen && parent.painter) return;
   Brush brush = parent;
   brush.toScreen = parent.toScreen * ToParent();
   brush.alpha *= std::min(alpha_, 1.0f);
   brush.grayed |= grayed_;
   if (!IsRecent(scaledInFrame_)) brush.density *= std::max({std::abs(scale_.x), std::abs(scale_.y), 0.01f});
-  // What was shown whole is not held back again, so that a text that changes cannot blink.
-  if (shownWhole_) brush.allowance = nullptr;
   Paint(brush);
-  if (brush.allowance && brush.allowance->IsLeft() && !As<Panel>()) shownWhole_ = true;
 }
 
 }  // namespace plummet::ui

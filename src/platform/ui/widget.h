@@ -205,7 +205,6 @@ class Widget : public Tracked {
   bool disposed_ = false;
   bool updateFailed_ = false;
   int64_t scaledInFrame_ = kNever;
-  bool shownWhole_ = false;  // a leaf, once nothing of it waited for a later frame
   int64_t resizedInFrame_ = kNever;
   Relation pin_ = Relation::None;
   Rect drift_;

@@ -31,6 +31,24 @@ void XRedeemDialogV3::stopUpdateReward(bool stop) {
   if (auto* page = SDialogManager::GetDialog<XRedeemDialogV3>()) page->UpdateTopRewardUi();
 }
 
+void XRedeemDialogV3::Preload() {
+  // Without a section there are no items to show.
+  const auto entries = [] {
+    return Redeem().HasGameConfig() ? ShownEntries() : std::vector<RedeemShowEntry>{};
+  };
+  for (size_t index = 0; index < entries().size(); ++index) {
+    ui::Packages::Warm([entries, index]() -> ui::Widget& {
+      auto& list = ui::Make<ui::Panel>();
+      const auto games = Redeem().GetGameList();
+      const auto shown = entries();
+      if (!games.empty() && index < shown.size())
+        SUIExtend::AddChildWithURLAs<XRedeemItemV3>(list, XRedeemItemV3::ITEMURL)
+            .Init(games.front(), shown[index]);
+      return list;
+    });
+  }
+}
+
 void XRedeemDialogV3::OnInit() {
   ui::Packages::Register<UserInfoEditBox>(UserInfoEditBox::kUrl);
   SetContentWith(XRedeemHelper::redeemPkgV3, "兑换首页V3", FixMode::Full);

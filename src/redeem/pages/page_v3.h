@@ -12,6 +12,9 @@ class XRedeemDialogV3 : public SDialogX<XRedeemDialogV3, RedeemPage> {
   // Holds the balances at the top while a gift flies to them; letting go makes them catch up.
   static bool stopUpdateReward();
   static void stopUpdateReward(bool stop);
+  // Has the main game's items warmed as the page fills them, since their pictures and texts are known only
+  // then.
+  static void Preload();
 
  private:
   void OnInit() override;

@@ -146,7 +146,7 @@ TEST_F(Painting, SpritesSurviveTheAtlasStartingOver) {
   EXPECT_TRUE(engine->Screenshot().pixels == before.pixels);
 }
 
-TEST_F(Painting, ManyNewTextsComeOverTheFirstFramesWhileAShownOneNeverBlinks) {
+TEST_F(Painting, ManyNewTextsAllComeInTheirFirstFrameWhileAShownOneNeverBlinks) {
   constexpr int kRows = 100;
   std::string rows;
   for (int row = 0; row < kRows; ++row) {
@@ -154,10 +154,10 @@ TEST_F(Painting, ManyNewTextsComeOverTheFirstFramesWhileAShownOneNeverBlinks) {
                             "text": "row {}", "visible": false}}, )",
                         160 + 16 * row, row);
   }
-  // Last, so that it changes when the frame has no time left for what is new.
+  // Last, after all that is new, and large, so that its making is long.
   Panel& panel =
       Show(R"({"children": [)" + rows + R"({"name": "counter", "kind": "text", "rect": [0, 0, 1080, 150],
-                                                       "fontSize": 120, "color": "#0f0", "text": "0"}]})");
+                                                       "fontSize": 140, "color": "#0f0", "text": "0"}]})");
   // How many rows show their text in a frame of play.
   const auto played = [&] {
     engine->Draw();
@@ -175,13 +175,40 @@ TEST_F(Painting, ManyNewTextsComeOverTheFirstFramesWhileAShownOneNeverBlinks) {
   engine->Screenshot();
   played();
   for (int row = 0; row < kRows; ++row) panel.ChildAt(row).SetVisible(true);
-  std::vector<int> shown;
-  for (int frame = 0; frame < kRows && (shown.empty() || shown.back() < kRows); ++frame) {
-    panel.Get("counter").SetText(std::to_string(frame));
-    shown.push_back(played());
+  for (int frame = 0; frame < 5; ++frame) {
+    panel.Get("counter").SetText(std::to_string(frame * 1111111));
+    EXPECT_EQ(played(), kRows) << "frame " << frame;
   }
-  EXPECT_LT(shown.front(), kRows);
-  EXPECT_EQ(shown.back(), kRows);
+}
+
+// Big enough that making it takes a while.
+std::string Speckled(const std::string& color) {
+  std::string dots;
+  for (int i = 0; i < 3000; ++i) {
+    dots += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="{}" opacity="0.9"/>)", i * 37 % 1080,
+                        i * 53 % 1920, 20 + i % 30, color);
+  }
+  return R"(<svg width="1080" height="1920" viewBox="0 0 1080 1920"><rect width="1080" height="1920" fill=")" +
+         color + R"("/>)" + dots + "</svg>";
+}
+
+TEST_F(Painting, APictureIsInTheFirstFrameThatShowsItAndAReplacedOneStaysUntilItsSuccessorIsReady) {
+  Write("red.svg", Speckled("#f00"));
+  Write("blue.svg", Speckled("#00f"));
+  // Past the launch's first frames, which wait for nothing.
+  Step(10);
+  Picture& picture = Show(R"({"children": [{"name": "p", "item": "red"}]})").Get<Picture>("p");
+  engine->Draw();
+  EXPECT_EQ(Display::Get().ReadPixels().At({135, 240}), kRed);
+
+  picture.SetIcon("ui://T/blue");
+  std::vector<Pixel> shown;
+  for (int frame = 0; frame < 600 && (shown.empty() || shown.back() != kBlue); ++frame) {
+    engine->Draw();
+    shown.push_back(Display::Get().ReadPixels().At({135, 240}));
+  }
+  EXPECT_THAT(shown, testing::Each(testing::AnyOf(kRed, kBlue)));
+  EXPECT_EQ(shown.back(), kBlue);
 }
 
 TEST_F(Painting, WarmingShowsNothingAndKeepsNoWidgets) {
@@ -192,6 +219,30 @@ TEST_F(Painting, WarmingShowsNothingAndKeepsNoWidgets) {
     engine->Draw();
     ASSERT_EQ(Stage::CountWidgets(), before);
   }
+  EXPECT_EQ(Extent(engine->Screenshot(), kNothing).size, Vec2(1080, 1920));
+}
+
+TEST_F(Painting, WarmingWhatCodeFillsBuildsItForEachStepAndKeepsNoneOfIt) {
+  int built = 0;
+  Packages::Warm([&]() -> Widget& {
+    ++built;
+    auto& panel = Make<Panel>();
+    for (int row = 0; row < 7; ++row) {
+      auto& text = panel.Add(Make<Text>());
+      text.SetSize({400, 40});
+      text.SetText(fmt::format("filled {}", row));
+    }
+    return panel;
+  });
+  Packages::Warm([]() -> Widget& { throw std::runtime_error("cannot be built alone"); });
+  const int before = Stage::CountWidgets();
+  for (int frame = 0; frame < 10; ++frame) {
+    Step();
+    engine->Draw();
+    ASSERT_EQ(Stage::CountWidgets(), before);
+  }
+  // A few texts a step, and then it is done with.
+  EXPECT_EQ(built, 3);
   EXPECT_EQ(Extent(engine->Screenshot(), kNothing).size, Vec2(1080, 1920));
 }
 

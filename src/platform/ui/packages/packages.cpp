@@ -40,6 +40,8 @@ std::optional<std::string> Packages::SoundPath(std::string_view url) {
 
 void Packages::Warm(std::string_view package) { Single<Warmer>().Add(Needed(package)); }
 
+void Packages::Warm(std::function<Widget&()> making) { Single<Warmer>().Add(std::move(making)); }
+
 Widget& Packages::Build(std::string_view url, std::unique_ptr<Widget> blank, bool (*accepts)(Widget&)) {
   Widget& widget = Builder().Build(Catalogue::Get().ItemAt(url), std::move(blank));
   if (accepts && !accepts(widget)) {

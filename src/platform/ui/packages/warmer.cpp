@@ -4,11 +4,13 @@
 
 #include "platform/ui/packages/builder.h"
 #include "platform/ui/paint/brush.h"
+#include "platform/ui/widgets/text.h"
 
 namespace plummet::ui {
 namespace {
 
-constexpr size_t kWidgetsPerStep = 3;
+// Pictures only go to the worker's queue; texts are made here.
+constexpr size_t kTextsPerStep = 3;
 
 void CollectLeaves(Widget& widget, std::vector<Widget*>& leaves) {
   const Panel* panel = widget.As<Panel>();
@@ -22,6 +24,10 @@ float DensityInside(const Panel* panel, float rootDensity) {
          std::max(std::abs(panel->Scale().x), std::abs(panel->Scale().y));
 }
 
+Warmer::Making Component(std::string url) {
+  return [url = std::move(url)]() -> Widget& { return Builder(true).Build(Catalogue::Get().ItemAt(url)); };
+}
+
 }  // namespace
 
 void Warmer::Add(const Package& package) {
@@ -31,14 +37,15 @@ void Warmer::Add(const Package& package) {
   for (const auto& [name, recipe] : package.recipes) {
     const bool isComponent = recipe.from.size() == 1 && package.FileOf(recipe.from[0]).ends_with(".json");
     if (isComponent && renamed.insert(recipe.from[0]).second)
-      waiting_.push_back(Packages::Url(package.name, name));
+      Add(Component(Packages::Url(package.name, name)));
   }
   for (const std::string& file : package.files) {
     const std::string item = file.substr(0, file.rfind('.'));
-    if (file.ends_with(".json") && !renamed.contains(item))
-      waiting_.push_back(Packages::Url(package.name, item));
+    if (file.ends_with(".json") && !renamed.contains(item)) Add(Component(Packages::Url(package.name, item)));
   }
 }
+
+void Warmer::Add(Making making) { waiting_.push_back(std::move(making)); }
 
 void Warmer::Step(float density) {
   if (waiting_.empty() || PaintNext(waiting_.front(), density)) return;
@@ -46,12 +53,13 @@ void Warmer::Step(float density) {
   painted_ = 0;
 }
 
-bool Warmer::PaintNext(const std::string& url, float density) try {
-  Widget& component = Builder(true).Build(Catalogue::Get().ItemAt(url));
+bool Warmer::PaintNext(const Making& making, float density) try {
+  Widget& component = making();
   std::vector<Widget*> leaves;
   CollectLeaves(component, leaves);
-  for (const size_t end = std::min(painted_ + kWidgetsPerStep, leaves.size()); painted_ < end; ++painted_) {
+  for (size_t texts = 0; painted_ < leaves.size() && texts < kTextsPerStep; ++painted_) {
     Widget& leaf = *leaves[painted_];
+    if (leaf.As<Text>()) ++texts;
     leaf.Draw({.density = DensityInside(leaf.Parent(), density)});
   }
   component.Dispose();

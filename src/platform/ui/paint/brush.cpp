@@ -102,7 +102,8 @@ bool Brush::CanSee(const Rect& box) const {
 }
 
 bool Brush::IsHeld(Sprite& sprite) const {
-  return painter->Holds(sprite) || Afford([&] { painter->Place(sprite); });
+  if (!painter->Holds(sprite)) painter->Place(sprite);
+  return true;
 }
 
 Brush Brush::Within(const Rect& pixels) const {
@@ -112,7 +113,7 @@ Brush Brush::Within(const Rect& pixels) const {
 }
 
 void Brush::Fill(const Rect& box, const Shade& shade) const {
-  if (!painter || cutout || !CanSee(box)) return;
+  if (!painter || ordersOnly || cutout || !CanSee(box)) return;
   const Stroke stroke(*this, box, shade);
   if (!stroke.IsClear()) stroke.Quad(box, nullptr, {}, false);
 }
@@ -120,7 +121,8 @@ void Brush::Fill(const Rect& box, const Shade& shade) const {
 void Brush::Draw(Sprite& original, Rect box, const Shade& shade, const Rect& crop) const {
   Sprite& sprite = cutout ? original.Inverse() : grayed ? original.Grayed() : original;
   Stroke stroke(*this, box, cutout ? Shade(*cutout) : shade);
-  if (!painter || !CanSee(box) || stroke.IsClear() || IsEmpty(sprite.Ink()) || !IsHeld(sprite)) return;
+  if (!painter || !CanSee(box) || stroke.IsClear() || IsEmpty(sprite.Ink()) || !IsHeld(sprite) || ordersOnly)
+    return;
   const bool snapped = stroke.Snap(sprite.IsSliced() ? Vec2(-kSnapPixels) : sprite.Size());
   box = stroke.whole;
 
@@ -155,7 +157,7 @@ void Brush::Draw(Sprite& original, Rect box, const Shade& shade, const Rect& cro
 
 void Brush::DrawSweep(Sprite& original, const Rect& box, Color tint, float share) const {
   Sprite& sprite = grayed ? original.Grayed() : original;
-  if (!painter || !CanSee(box) || IsEmpty(sprite.Ink()) || !IsHeld(sprite)) return;
+  if (!painter || !CanSee(box) || IsEmpty(sprite.Ink()) || !IsHeld(sprite) || ordersOnly) return;
   const Rect whole{Vec2(0), sprite.Size()}, ink = sprite.Ink();
   const Vec2 hub = glm::clamp(whole.Center(), ink.position, ink.End());
   const auto corner = [&](Vec2 pixel) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <span>
 
@@ -10,38 +9,16 @@
 namespace plummet::ui {
 
 class Painter;
-using Deadline = std::chrono::steady_clock::time_point;
-
-// What a frame may spend on what it has not drawn before: making texts and sending sprites to graphics
-// memory, which a driver does only once it has drawn all that came before them. Past it the rest waits, a
-// frame at a time, so that a screen that opens with many spreads them over its first frames; at least one
-// goes ahead in each.
-class Allowance {
- public:
-  using Clock = std::chrono::steady_clock;
-
-  explicit Allowance(Clock::duration amount) : left_(amount) {}
-
-  bool IsLeft() const { return !used_ || left_ > Clock::duration::zero(); }
-  // Runs the work, and takes its time from what is left.
-  template <class Work>
-  void Spend(Work&& work) {
-    const Clock::time_point start = Clock::now();
-    work();
-    left_ -= Clock::now() - start;
-    used_ = true;
-  }
-
- private:
-  Clock::duration left_;
-  bool used_ = false;
-};
 
 // What a widget paints with: everything that it inherits from its ancestors. Boxes are in its own
 // coordinates.
 struct Brush {
   // Null in a rehearsal, where widgets make their sprites and nothing is drawn.
   Painter* painter = nullptr;
+  // In a pass that goes before the scene when new widgets have come, and draws nothing: it makes the texts
+  // and uploads the sprites that are ready while graphics memory is still idle, and orders the pictures
+  // that are not, so that the worker's threads make them side by side while the scene is drawn.
+  bool ordersOnly = false;
   Affine toScreen;
   // In window pixels.
   Rect clip;
@@ -51,19 +28,12 @@ struct Brush {
   bool grayed = false;
   // Sprites are drawn inside out, in this colour: the rim of a hole.
   std::optional<Color> cutout;
-  // A picture that is not rasterised by then is left for a later frame.
-  Deadline deadline;
-  // Null where nothing waits for it.
-  Allowance* allowance = nullptr;
+  // Which pictures that the worker has not made yet are made at once. In play that is those shown for the
+  // first time, while one that replaces another leaves that shown until it is ready.
+  enum class Wait { None, New, All };
+  Wait wait = Wait::None;
 
-  // Runs the work unless the frame's allowance is spent. False when it must wait.
-  template <class Work>
-  bool Afford(Work&& work) const {
-    if (!allowance) return work(), true;
-    if (!allowance->IsLeft()) return false;
-    allowance->Spend(work);
-    return true;
-  }
+  bool WaitsFor(bool replacing) const { return wait == Wait::All || (wait == Wait::New && !replacing); }
 
   bool CanSee(const Rect& box) const;
   // The same brush, held to a part of the window.

@@ -46,20 +46,39 @@ Drawing::Drawing(std::string url, std::vector<std::string> documents) : url_(std
   }
 }
 
-std::shared_ptr<Sprite> Drawing::SpriteFor(Vec2 box, float density, Deadline deadline) {
+Drawing::Made* Drawing::Ordered(Vec2 box, float density, bool soon) {
   const Vec2 stretch = IsSliced() ? Vec2(1) : box / size_;
   const auto [least, most] = std::minmax(stretch.x, stretch.y);
   const float wanted = softScale_ > 0 ? softScale_ : density * std::min(most, least * kMostExcess);
   const float scale = std::min(wanted, kLargestSide / std::max(size_.x, size_.y));
   const Int2 key = Pixels(size_, scale);
   auto made = std::ranges::find(sprites_, key, &Made::size);
-  if (made == sprites_.end()) {
-    if (sprites_.size() == kKeptSizes) sprites_.pop_front();
-    made = sprites_.insert(sprites_.end(),
-                           {key, std::async(std::launch::async, &Drawing::MakeSprite, this, scale)});
+  PictureWorker& worker = PictureWorker::Get();
+  if (made != sprites_.end()) {
+    if (soon) worker.Hurry(made->sprite);
+    return &*made;
   }
-  return made->sprite.wait_until(deadline) == std::future_status::ready ? made->sprite.get() : nullptr;
+  std::optional<PictureWorker::Reservation> ahead;
+  if (!soon && !(ahead = worker.ReserveAhead(int64_t{4} * key.x * key.y))) return nullptr;
+  // A size made ahead that no frame wanted is not kept once a frame wants another.
+  if (soon) std::erase_if(sprites_, [](const Made& kept) { return kept.ahead.has_value(); });
+  if (sprites_.size() == kKeptSizes) sprites_.pop_front();
+  // The worker holds it only while it makes the sprite, so that a drawing and its orders hold no cycle.
+  auto making = [drawing = weak_from_this(), scale]() -> std::shared_ptr<Sprite> {
+    const std::shared_ptr<const Drawing> held = drawing.lock();
+    return held ? held->MakeSprite(scale) : nullptr;
+  };
+  sprites_.push_back({key, worker.Make(std::move(making), soon), std::move(ahead)});
+  return &sprites_.back();
 }
+
+std::shared_ptr<Sprite> Drawing::SpriteFor(Vec2 box, float density, bool waits) {
+  Made& made = *Ordered(box, density, true);
+  made.ahead.reset();
+  return waits ? made.sprite.Get() : made.sprite.IfReady();
+}
+
+void Drawing::MakeAhead(Vec2 box, float density) { Ordered(box, density, false); }
 
 std::shared_ptr<Sprite> Drawing::MakeSprite(float scale) const {
   Image image = Rasterise(scale);
@@ -86,7 +105,8 @@ Image Drawing::Rasterise(float scale) const try {
   for (const Image& image : images) LayOver(all, image);
   return all;
 } catch (const std::runtime_error& failure) {
-  if (!failureSaid_.test_and_set()) LogError(url_ + ": " + failure.what());
+  // Each size would fail alike.
+  if (!reported_.exchange(true)) LogError(url_ + ": " + failure.what());
   return {};
 }
 

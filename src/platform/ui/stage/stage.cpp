@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/time.h"
 #include "platform/text/fonts.h"
 #include "platform/ui/packages/warmer.h"
 #include "platform/ui/paint/brush.h"
@@ -12,20 +13,21 @@
 namespace plummet::ui {
 namespace {
 
-constexpr auto kNewWorkPerFrame = std::chrono::milliseconds(2);
+// The launch's first frames do not wait, so that the loading screen comes at once and its pictures as they
+// are made.
+constexpr int64_t kFirstWaitingFrame = 10;
+
+Brush::Wait WaitIn(Stage::Purpose purpose) {
+  if (purpose == Stage::Purpose::Still) return Brush::Wait::All;
+  return Time::Frame() < kFirstWaitingFrame ? Brush::Wait::None : Brush::Wait::New;
+}
 
 void DrawTree(Panel& tree, Stage::Purpose purpose) {
-  using namespace std::chrono_literals;
   if (tree.ChildCount() == 0) return;
   Painter& painter = Painter::Get();
-  const bool plays = purpose == Stage::Purpose::Play;
-  const Deadline deadline = Deadline::clock::now() + (plays ? 1ms : 60s);
-  Allowance allowance(kNewWorkPerFrame);
   Guarded([&] {
-    tree.Draw({.painter = &painter,
-               .clip = {Vec2(0), Application::Get().screenSize},
-               .deadline = deadline,
-               .allowance = plays ? &allowance : nullptr});
+    tree.Draw(
+        {.painter = &painter, .clip = {Vec2(0), Application::Get().screenSize}, .wait = WaitIn(purpose)});
   });
   painter.Finish();
 }
@@ -131,6 +133,7 @@ const std::string& Stage::DefaultFont() { return Fonts::Get().Family(); }
 
 void Stage::SetDefaultFont(const std::string& family) {
   Fonts::Get().SetFamily(family);
+  ForgetTextsMadeAhead();
   for (Widget* widget : AllWidgets()) {
     if (Text* text = widget->As<Text>()) text->Invalidate();
   }
@@ -154,11 +157,26 @@ void Stage::Update(float seconds) {
   }
 }
 
-void Stage::DrawBackdrop(Purpose purpose) { DrawTree(Backdrop(), purpose); }
+bool Stage::OrderPictures() {
+  if (!std::exchange(arrived_, false)) return false;
+  for (Panel* tree : {&backdrop_, &root_}) {
+    Guarded([&] {
+      tree->Draw(
+          {.painter = &Painter::Get(), .ordersOnly = true, .clip = {Vec2(0), Application::Get().screenSize}});
+    });
+  }
+  return true;
+}
+
+void Stage::DrawBackdrop(Purpose purpose) {
+  Get().opening_ = Get().OrderPictures();
+  DrawTree(Backdrop(), purpose);
+}
 
 void Stage::Draw(Purpose purpose) {
   DrawTree(Root(), purpose);
-  Single<Warmer>().Step(Root().Scale().x);
+  // A still is no frame of play, and leaves the warming alone, as does a frame that opens something.
+  if (purpose == Purpose::Play && !Get().opening_) Single<Warmer>().Step(Root().Scale().x);
 }
 
 }  // namespace plummet::ui

@@ -22,7 +22,8 @@ void ModelView::DisposeContent() {
 
 void ModelView::Paint(const Brush& brush) {
   // A model may reach beyond the box, as a bouncing ball does.
-  if (!model_ || !stage_ || !brush.painter || !brush.CanSee({-Size(), Size() * 3.0f})) return;
+  if (!model_ || !stage_ || !brush.painter || brush.ordersOnly || !brush.CanSee({-Size(), Size() * 3.0f}))
+    return;
   const Vec2 perPixel = Vec2(2, -2) / Vec2(Application::Get().screenSize);
   Mat4 toClip(1);
   toClip[0] = Vec4(brush.toScreen.x * perPixel, 0, 0);

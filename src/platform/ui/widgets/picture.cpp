@@ -39,8 +39,10 @@ void Picture::SetIcon(const std::string& url) {
   SetDrawing(std::move(drawing));
 }
 
+// The old sprite stays until the new drawing's is ready, so that nothing blinks.
 void Picture::SetDrawing(std::shared_ptr<Drawing> drawing) {
-  if (drawing != drawing_) sprite_ = {};
+  if (drawing != drawing_) replaced_ = sprite_ != nullptr;
+  if (!drawing) sprite_ = {};
   drawing_ = std::move(drawing);
 }
 
@@ -48,9 +50,12 @@ void Picture::Paint(const Brush& brush) {
   const Rect box{Vec2(0), Size()};
   if (material_) return brush.Fill(box, {material_->color, material_->GetColor("_DepthColor")});
   if (!drawing_ || !brush.CanSee(box)) return;
-  if (!sprite_ || !IsResizing() || drawing_->IsSliced()) {
-    if (auto fitting = drawing_->SpriteFor(Size(), brush.density, brush.deadline))
+  if (!brush.painter) return drawing_->MakeAhead(Size(), brush.density);
+  if (!sprite_ || replaced_ || !IsResizing() || drawing_->IsSliced()) {
+    if (auto fitting = drawing_->SpriteFor(Size(), brush.density, brush.WaitsFor(sprite_ != nullptr))) {
       sprite_ = std::move(fitting);
+      replaced_ = false;
+    }
   }
   if (!sprite_) return;
 

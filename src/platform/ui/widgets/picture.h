@@ -47,6 +47,8 @@ class Picture : public Widget {
  private:
   std::shared_ptr<Drawing> drawing_;
   std::shared_ptr<Sprite> sprite_;
+  bool replaced_ = false;  // the sprite is of the drawing before
+
   std::shared_ptr<Material> material_;
   float amount_ = 1;
 };

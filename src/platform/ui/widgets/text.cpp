@@ -1,5 +1,7 @@
 #include "platform/ui/widgets/text.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -7,12 +9,32 @@
 #include "platform/ui/packages/catalogue.h"
 #include "platform/ui/paint/brush.h"
 #include "platform/ui/paint/drawing.h"
+#include "platform/ui/paint/picture_worker.h"
+#include "platform/ui/stage.h"
 
 namespace plummet::ui {
 namespace {
 
 // A line of letters is lower than a finger is thick.
 constexpr float kLinkReach = 24;
+
+// Texts made while warming, for a widget that shows the same text in the same box, at the same density. The
+// first such widget takes it. They share the budget of what is made ahead.
+struct MadeAhead {
+  struct Made {
+    std::unique_ptr<TextLayout> layout;
+    std::shared_ptr<Sprite> sprite;
+    Vec2 corner;
+    PictureWorker::Reservation room;
+  };
+  std::map<std::string, Made, std::less<>> texts;
+};
+
+}  // namespace
+
+void ForgetTextsMadeAhead() { Single<MadeAhead>().texts.clear(); }
+
+namespace {
 
 bool IsVariableName(std::string_view name) {
   return !name.empty() &&
@@ -141,17 +163,40 @@ Widget* Text::HitTest(Vec2 local) {
   return IsListenedTo(Event::Click) ? Widget::HitTest(local) : nullptr;
 }
 
+std::string Text::AheadKey(float density) const {
+  const TextStyle& s = style_;
+  const Vec4 color = s.color.ToVec4(), outline = s.outlineColor.ToVec4();
+  return fmt::format("{} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}|{}|{}", Size().x,
+                     Size().y, density, rich_, static_cast<int>(fit_), s.fontSize, color.r, color.g, color.b,
+                     color.a, s.outline, outline.r, outline.g, outline.b, outline.a, s.shadow,
+                     static_cast<int>(s.align), static_cast<int>(s.verticalAlign), s.wrap, s.underline,
+                     Stage::DefaultFont(), Substituted(), Content().ToUtf8());
+}
+
 void Text::Paint(const Brush& brush) {
   if (!brush.CanSee({Vec2(-style_.fontSize), Size() + 2 * style_.fontSize})) return;
-  if (!sprite_ || spriteDensity_ != brush.density) {
-    brush.Afford([&] {
-      TextImage text = TextImage::Of(Layout(), brush.density);
-      sprite_ = std::make_shared<Sprite>(std::move(text.image));
+  auto& ahead = Single<MadeAhead>().texts;
+  if (brush.painter && (!sprite_ || spriteDensity_ != brush.density)) {
+    if (auto made = ahead.extract(AheadKey(brush.density))) {
+      if (!layout_) layout_ = std::move(made.mapped().layout);
+      sprite_ = std::move(made.mapped().sprite);
       spriteDensity_ = brush.density;
-      spriteCorner_ = text.corner;
-    });
+      spriteCorner_ = made.mapped().corner;
+    }
   }
-  if (!sprite_) return;
+  if (!sprite_ || spriteDensity_ != brush.density) {
+    TextImage text = TextImage::Of(Layout(), brush.density);
+    sprite_ = std::make_shared<Sprite>(std::move(text.image));
+    spriteDensity_ = brush.density;
+    spriteCorner_ = text.corner;
+    if (!brush.painter) {
+      if (auto room = PictureWorker::Get().ReserveAhead(int64_t{4} * text.image.size.x * text.image.size.y)) {
+        ahead.insert_or_assign(AheadKey(brush.density),
+                               MadeAhead::Made{std::make_unique<TextLayout>(*layout_), sprite_, spriteCorner_,
+                                               std::move(*room)});
+      }
+    }
+  }
   brush.Draw(*sprite_, {spriteCorner_ / spriteDensity_, sprite_->Size() / spriteDensity_});
   PaintPictures(brush);
 }
@@ -164,7 +209,8 @@ void Text::PaintPictures(const Brush& brush) {
     if (!drawing) return true;
     const Vec2 room = spot.box.size / drawing->Size();
     const Vec2 size = drawing->Size() * std::min(room.x, room.y);
-    const auto sprite = drawing->SpriteFor(size, brush.density, brush.deadline);
+    if (!brush.painter) return drawing->MakeAhead(size, brush.density), false;
+    const auto sprite = drawing->SpriteFor(size, brush.density, brush.WaitsFor(false));
     if (sprite) brush.Draw(*sprite, {spot.box.Center() - size * 0.5f, size});
     return false;
   });

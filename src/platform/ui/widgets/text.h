@@ -16,6 +16,9 @@ namespace plummet::ui {
 
 class Sprite;
 
+// Drops the texts made while warming: the font has changed.
+void ForgetTextsMadeAhead();
+
 // What gives way when a text and its box disagree: the letters, the box's width, or the box's height.
 enum class TextFit { Shrink, Grow, Height };
 
@@ -74,6 +77,8 @@ class Text : public Widget {
   };
 
   Text& Assign(const std::string& name, Variable variable);
+  // What tells one made text from another.
+  std::string AheadKey(float density) const;
   std::string Substituted() const;
   void PaintPictures(const Brush& brush);
   const std::string* LinkAt(Vec2 local);

@@ -82,6 +82,24 @@ SkinItem& SkinChipDialogV2::NewItem() const {
   return ui::Packages::CreateAs<SkinChipItemV2>(SkinChipItemV2::ITEMURL);
 }
 
+void SkinChipDialogV3::Preload() {
+  const auto roles = [] {
+    const auto games = XRedeemPresenter::Instance().GetGameList();
+    return games.empty() ? SkinChipPresenter::ShowList{}
+                         : SkinChipPresenter::Instance().GetSkinChipShowList(games.front());
+  };
+  for (size_t index = 0; index < roles().size(); ++index) {
+    ui::Packages::Warm([roles, index]() -> ui::Widget& {
+      // An item shows its texts only in a list.
+      auto& list = ui::Make<ui::List>();
+      const auto shown = roles();
+      if (index < shown.size())
+        list.Add(ui::Packages::CreateAs<SkinChipItemV3>(SkinChipItemV3::ITEMURL)).Init(shown[index]);
+      return list;
+    });
+  }
+}
+
 void SkinChipDialogV3::OnInit() {
   ui::Packages::Register<UserInfoEditBox>(UserInfoEditBox::kUrl);
   SetContentWith(XRedeemHelper::redeemPkgV3, "皮肤首页V3", FixMode::Full);

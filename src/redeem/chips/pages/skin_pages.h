@@ -52,6 +52,10 @@ class SkinChipDialogV3 : public SDialogX<SkinChipDialogV3, SkinPage> {
  public:
   static constexpr std::string_view kName = "SkinChipDialogV3";
 
+  // Has the items of the main game's list warmed as the page fills them, since their pictures and texts
+  // are known only then.
+  static void Preload();
+
  private:
   void OnInit() override;
   void OnEnter() override;

@@ -1,0 +1,132 @@
+#include "platform/ui/paint/picture_worker.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/core/log.h"
+
+namespace plummet::ui {
+
+struct PictureWorker::Order::Job {
+  explicit Job(Making making) : making(std::move(making)), sprite(promise.get_future().share()) {}
+
+  // Once, on whichever thread comes first.
+  bool TryRun() {
+    if (begun.exchange(true)) return false;
+    std::shared_ptr<Sprite> made;
+    try {
+      made = making();
+    } catch (const std::exception& failure) {
+      LogError(std::string("A picture could not be made: ") + failure.what());
+    }
+    making = nullptr;
+    promise.set_value(std::move(made));
+    return true;
+  }
+
+  Making making;
+  std::atomic<bool> begun{false};
+  std::promise<std::shared_ptr<Sprite>> promise;
+  std::shared_future<std::shared_ptr<Sprite>> sprite;
+};
+
+bool PictureWorker::Order::IsReady() const {
+  return job_ && job_->sprite.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<Sprite> PictureWorker::Order::IfReady() const {
+  return IsReady() ? job_->sprite.get() : nullptr;
+}
+
+std::shared_ptr<Sprite> PictureWorker::Order::Get() const {
+  if (!job_) return nullptr;
+  job_->TryRun();
+  return job_->sprite.get();
+}
+
+PictureWorker::Reservation::Reservation(std::shared_ptr<std::atomic<int64_t>> left, int64_t bytes)
+    : left_(std::move(left)), bytes_(bytes) {}
+
+PictureWorker::Reservation::Reservation(Reservation&& other) noexcept
+    : left_(std::move(other.left_)), bytes_(std::exchange(other.bytes_, 0)) {}
+
+PictureWorker::Reservation& PictureWorker::Reservation::operator=(Reservation&& other) noexcept {
+  if (this != &other) {
+    if (left_) *left_ += bytes_;
+    left_ = std::move(other.left_);
+    bytes_ = std::exchange(other.bytes_, 0);
+  }
+  return *this;
+}
+
+PictureWorker::Reservation::~Reservation() {
+  if (left_) *left_ += bytes_;
+}
+
+int PictureWorker::DefaultThreads() {
+  constexpr int kMost = 3;
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 2, 1, kMost);
+}
+
+PictureWorker::PictureWorker(int threads) {
+  for (int i = 0; i < threads; ++i) {
+    threads_.emplace_back([this](const std::stop_token& stop) {
+      pthread_setname_np(pthread_self(), "pictures");
+      Work(stop);
+    });
+  }
+}
+
+PictureWorker::~PictureWorker() {
+  for (std::jthread& thread : threads_) thread.request_stop();
+  for (std::jthread& thread : threads_) thread.join();
+}
+
+PictureWorker::Order PictureWorker::Make(Making making, bool soon) {
+  Order order;
+  order.job_ = std::make_shared<Order::Job>(std::move(making));
+  {
+    const std::scoped_lock lock(mutex_);
+    if (soon) {
+      waiting_.push_front(order.job_);
+    } else {
+      waiting_.push_back(order.job_);
+    }
+  }
+  wake_.notify_one();
+  return order;
+}
+
+std::optional<PictureWorker::Reservation> PictureWorker::ReserveAhead(int64_t bytes) {
+  if (*aheadLeft_ < bytes) return std::nullopt;
+  *aheadLeft_ -= bytes;
+  return Reservation(aheadLeft_, bytes);
+}
+
+void PictureWorker::Hurry(const Order& order) {
+  const std::scoped_lock lock(mutex_);
+  const auto found = std::ranges::find(waiting_, order.job_);
+  if (found == waiting_.end() || found == waiting_.begin()) return;
+  std::rotate(waiting_.begin(), found, found + 1);
+}
+
+size_t PictureWorker::Waiting() const {
+  const std::scoped_lock lock(mutex_);
+  return static_cast<size_t>(
+      std::ranges::count_if(waiting_, [](const auto& job) { return !job->begun.load(); }));
+}
+
+void PictureWorker::Work(const std::stop_token& stop) {
+  std::unique_lock lock(mutex_);
+  while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
+    const std::shared_ptr<Order::Job> job = std::move(waiting_.front());
+    waiting_.pop_front();
+    lock.unlock();
+    job->TryRun();
+    lock.lock();
+  }
+}
+
+}  // namespace plummet::ui
