@@ -12,6 +12,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
 #include "platform/core/type_name.h"
+#include "platform/render/effects/animator.h"
 #include "platform/render/material.h"
 #include "platform/render/texture.h"
 #include "platform/scene/scene_object.h"
@@ -69,7 +70,7 @@ void CheckScene(const std::string& name) {
 }
 
 // The code finds the components of what it makes from a template by their kind, on objects that it finds by
-// their place.
+// their place, and plays an animator's clips by name.
 std::vector<std::string> ComponentsOf(const std::string& name) {
   const SceneObject& root = Templates::Load(Stem(name));
   std::set<std::string> kinds;
@@ -78,8 +79,13 @@ std::vector<std::string> ComponentsOf(const std::string& name) {
     for (const SceneObject* at = &object; at != &root; at = at->Parent()) place = "/" + at->name + place;
     object.Notify([&](Component& component) {
       const std::string kind = TypeName(typeid(component));
-      kinds.insert(fmt::format("the {} component {}", kind.substr(kind.rfind(':') + 1),
-                               place.empty() ? "at its root" : "on \"" + place + "\""));
+      const std::string found = fmt::format("the {} component {}", kind.substr(kind.rfind(':') + 1),
+                                            place.empty() ? "at its root" : "on \"" + place + "\"");
+      kinds.insert(found);
+      if (const auto* animator = dynamic_cast<const Animator*>(&component)) {
+        for (const std::string& clip : animator->ClipNames())
+          kinds.insert(fmt::format("the clip \"{}\" of {}", clip, found));
+      }
     });
   });
   return {kinds.begin(), kinds.end()};
@@ -112,20 +118,47 @@ std::string PackageOf(const std::string& name) {
   return name.substr(from, name.find('/', from) - from);
 }
 
-// The code asks for items by name.
+// The package of a manifest, then each package whose families are made from its tables ("Package/table").
+std::vector<std::string> PackagesMadeFrom(const std::string& name) {
+  const std::string own = PackageOf(name);
+  std::vector<std::string> packages{own};
+  for (const auto& [manifest, path] : Resources::Files()) {
+    if (fnmatch("uibundles/*/package.json", manifest.c_str(), FNM_PATHNAME) != 0 || manifest == name)
+      continue;
+    const Json other = Json::parse(Resources::Read(manifest), nullptr, false);
+    const Json families = other.is_object() ? other.value("families", Json::array()) : Json::array();
+    const auto drawsOnOwn = [&](const Json& family) {
+      const Json each = family.is_object() ? family.value("each", Json::array()) : Json::array();
+      return std::ranges::any_of(each, [&](const Json& table) {
+        return table.is_string() && table.get<std::string>().starts_with(own + "/");
+      });
+    };
+    if (families.is_array() && std::ranges::any_of(families, drawsOnOwn))
+      packages.push_back(PackageOf(manifest));
+  }
+  return packages;
+}
+
+// The code asks for items by name, and those of other packages made from this one's tables too.
 std::vector<std::string> ItemsOf(const std::string& name) {
-  const ui::Package* package = ui::Catalogue::Get().FindPackage(PackageOf(name));
   std::vector<std::string> items;
-  for (const auto& [item, recipe] : package->recipes) items.push_back(fmt::format("the item \"{}\"", item));
+  for (const std::string& made : PackagesMadeFrom(name)) {
+    const ui::Package* package = ui::Catalogue::Get().FindPackage(made);
+    const std::string prefix = made == PackageOf(name) ? "" : made + "/";
+    for (const auto& [item, recipe] : package->recipes)
+      items.push_back(fmt::format("the item \"{}{}\"", prefix, item));
+  }
   return items;
 }
 
 void CheckManifest(const std::string& name) {
   ui::Catalogue& catalogue = ui::Catalogue::Get();
-  const ui::Package* package = catalogue.FindPackage(PackageOf(name));
-  if (!package) throw std::runtime_error("its package cannot be found");
-  for (const auto& [item, recipe] : package->recipes)
-    catalogue.ItemAt(ui::Packages::Url(package->name, item));
+  for (const std::string& made : PackagesMadeFrom(name)) {
+    const ui::Package* package = catalogue.FindPackage(made);
+    if (!package) throw std::runtime_error(fmt::format("the package {} cannot be found", made));
+    for (const auto& [item, recipe] : package->recipes)
+      catalogue.ItemAt(ui::Packages::Url(package->name, item));
+  }
 }
 
 // A layout or a picture of a package: as an item of its own, or, when it is a part with blanks that recipes

@@ -325,7 +325,12 @@ INSTANTIATE_TEST_SUITE_P(
         Spoil{"Game/Effect/Dirt.json", "replaced by text",
               [](std::string) { return std::string("Dirt, lots of it"); }},
         Spoil{"jsonmeta/game_core_config.json", "goldConfig emptied",
-              InJson([](Json& json) { json["goldConfig"] = Json::array(); })}));
+              InJson([](Json& json) { json["goldConfig"] = Json::array(); })},
+        // A table that another package's items are made from.
+        Spoil{"uibundles/PartnerArt/package.json", "roles of another type",
+              InJson([](Json& json) { json["tables"]["roles"] = Json::object(); })},
+        Spoil{"Game/Box/baoxiang.json", "without the clip that a chest plays when opened",
+              InJson([](Json& json) { json["components"]["Animator"]["clips"].erase("baoxiang"); })}));
 
 }  // namespace
 }  // namespace plummet

@@ -62,6 +62,12 @@ float Animator::Clip::Length() const {
   return length;
 }
 
+std::vector<std::string> Animator::ClipNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, clip] : clips_) names.push_back(name);
+  return names;
+}
+
 void Animator::Play(const std::string& name) {
   if (!clips_.contains(name)) throw std::runtime_error(Object().name + " has no clip " + name);
   playing_ = name;

@@ -17,6 +17,8 @@ class Animator : public Component {
   // From its first frame, which shows at once. A clip that the template does not have throws.
   void Play(const std::string& name);
   bool IsPlaying() const { return playing_.has_value(); }
+  // What code may ask it to play.
+  std::vector<std::string> ClipNames() const;
 
   void Describe(Record& member) override;
   void OnEnable() override;
