@@ -161,17 +161,15 @@ void CheckManifest(const std::string& name) {
   }
 }
 
-// A layout or a picture of a package: as an item of its own, or, when it is a part with blanks that recipes
-// fill in, as each item of any package that is made from it.
-void CheckPackageFile(const std::string& name) {
+// The items that a layout or a picture of a package makes: itself, or, when it is a part with blanks that
+// recipes fill in, each item of any package that is made from it.
+std::vector<std::string> ItemsMadeFrom(const std::string& name) {
   ui::Catalogue& catalogue = ui::Catalogue::Get();
   const std::string package = PackageOf(name);
   if (!catalogue.FindPackage(package)) throw std::runtime_error("its package cannot be read");
   const std::string part = ui::Packages::Url(package, Base(name));
-  if (Resources::Read(name).find("${") == std::string::npos) {
-    catalogue.ItemAt(part);
-    return;
-  }
+  if (Resources::Read(name).find("${") == std::string::npos) return {part};
+  std::vector<std::string> items;
   for (const auto& [manifest, path] : Resources::Files()) {
     if (fnmatch("uibundles/*/package.json", manifest.c_str(), FNM_PATHNAME) != 0) continue;
     const ui::Package* maker = catalogue.FindPackage(PackageOf(manifest));
@@ -180,9 +178,35 @@ void CheckPackageFile(const std::string& name) {
         return ui::Qualified(source, maker->name) == part;
       };
       if (std::ranges::any_of(recipe.from, isPart) || std::ranges::any_of(recipe.frames, isPart))
-        catalogue.ItemAt(ui::Packages::Url(maker->name, made));
+        items.push_back(ui::Packages::Url(maker->name, made));
     }
   }
+  return items;
+}
+
+void CheckPackageFile(const std::string& name) {
+  for (const std::string& item : ItemsMadeFrom(name)) ui::Catalogue::Get().ItemAt(item);
+}
+
+void AddChildren(const ui::Layout& layout, const std::string& within, std::vector<std::string>& features) {
+  for (const ui::Layout& child : layout.children) {
+    const std::string path = child.name.empty() ? within : within + "/" + child.name;
+    if (!child.name.empty()) features.push_back(fmt::format("the child \"{}\"", path));
+    AddChildren(child, path, features);
+  }
+}
+
+// The code finds a component's children by name, and those of the item that it is made from.
+std::vector<std::string> ChildrenOf(const std::string& name) {
+  std::vector<std::string> features;
+  for (const std::string& item : ItemsMadeFrom(name)) {
+    const auto& layout = ui::Catalogue::Get().ItemAt(item).layout;
+    if (!layout) continue;
+    if (!layout->item.empty())
+      features.push_back(fmt::format("the item that {} is made from, {}", item, layout->item));
+    AddChildren(*layout, item, features);
+  }
+  return features;
 }
 
 }  // namespace
@@ -202,7 +226,7 @@ const std::vector<FileKind>& GameFileKinds() {
       {{"Game/*.json", "Game/*/*.json"}, CheckTemplate, false, ComponentsOf},
       {{"Game/*.svg", "Game/*/*.svg", "Game/*.png", "Game/*/*.png"}, CheckPicture},
       {{"uibundles/*/package.json"}, CheckManifest, false, ItemsOf},
-      {{"uibundles/*/*.json", "uibundles/*/*.svg"}, CheckPackageFile},
+      {{"uibundles/*/*.json", "uibundles/*/*.svg"}, CheckPackageFile, false, ChildrenOf},
   };
   return kinds;
 }

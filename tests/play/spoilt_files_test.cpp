@@ -329,6 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A table that another package's items are made from.
         Spoil{"uibundles/PartnerArt/package.json", "roles of another type",
               InJson([](Json& json) { json["tables"]["roles"] = Json::object(); })},
+        Spoil{"uibundles/XCommon/skin_frame.json", "without the item it is made from",
+              InJson([](Json& json) { json.erase("item"); })},
         Spoil{"Game/Box/baoxiang.json", "without the clip that a chest plays when opened",
               InJson([](Json& json) { json["components"]["Animator"]["clips"].erase("baoxiang"); })}));
 

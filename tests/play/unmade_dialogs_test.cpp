@@ -22,6 +22,8 @@ class UnmadeDialogs : public Play {
  protected:
   // Puts the game's own layout in the way with one member taken out, and gives the game's own.
   std::string Spoil(const std::string& layout, const char* member) {
+    // As a layout spoilt after the start had checked it: the start would refuse it.
+    checkFiles = false;
     const std::string own = Resources::Read(layout);
     Json spoilt = Json::parse(own);
     spoilt.erase(member);

@@ -89,6 +89,7 @@ std::string Without(const std::string& layout, const std::string& child) {
 TEST_F(Hud, OpensWithoutAPartThatCannotBeSetUp) {
   const std::string choice = "uibundles/XRedeemV3/game_selection.json";
   WriteAsset(choice, Without(choice, "list"));
+  checkFiles = false;  // as a layout spoilt after the start had checked it
   Earning(true);
   newcomer = true;
   Launch();
@@ -116,6 +117,7 @@ TEST_F(Hud, OpensWithoutAPartThatCannotBeSetUp) {
 TEST_F(Hud, APartThatFailsLaterIsShutForGood) {
   const std::string choice = "uibundles/XRedeemV3/game_selection.json";
   WriteAsset(choice, Without(choice, "list"));
+  checkFiles = false;  // as a layout spoilt after the start had checked it
   Earning(true);
   Device(R"({"ab": {"eid": {"game_gold_switch": 2}}})");
   newcomer = true;

@@ -129,6 +129,7 @@ TEST_F(WheelTest, NoSkinSectorWhileTheRedeemAreaIsShut) {
   Json spoilt = Json::parse(Resources::Read(choice));
   spoilt.erase("children");
   WriteAsset(choice, spoilt.dump());
+  checkFiles = false;  // as a layout spoilt after the start had checked it
   newcomer = true;
   LaunchWith({});
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The HUD opens without its redeem area")));
