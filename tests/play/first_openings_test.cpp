@@ -6,8 +6,6 @@
 #include "platform/storage/preferences.h"
 #include "play/driven_program.h"
 #include "play/play.h"
-#include "redeem/guide/guide_ids.h"
-#include "redeem/presenter/redeem_data.h"
 
 namespace plummet {
 namespace {
@@ -74,11 +72,7 @@ class FirstOpenings : public Play {
  protected:
   void SetUp() override {
     Play::SetUp();
-    using enum RedeemGameType;
-    Store(XRedeemData{.version = 3,
-                      .guideId = XRedeemGuideId::gidV3_3008,
-                      .isReceiveGuideVal = true,
-                      .selectGameList = {None, FF, None}});
+    StorePastTheGuide();
     Preferences::Save();
     engine.reset();
   }

@@ -35,15 +35,26 @@ void Play::StoreRecord(const std::string& fullName, const std::string& json) {
   for (const char* prefix : {"__Option_", "__PlaceOption_"}) StoreText(prefix + fullName, json);
 }
 
+void Play::StorePastTheGuide() {
+  using enum RedeemGameType;
+  Store(XRedeemData{.version = 3,
+                    .guideId = XRedeemGuideId::gidV3_3008,
+                    .isReceiveGuideVal = true,
+                    .selectGameList = {None, FF, None}});
+}
+
+void Play::LeaveEveryDialog(const std::function<void()>& leaveTop) {
+  for (int left = 0; SDialogManager::hasAnyDialog(); ++left) {
+    if (left == 10) throw std::runtime_error("The dialogs keep coming");
+    leaveTop();
+    Run(1);
+  }
+}
+
 void Play::Launch() {
   if (!std::exchange(launched_, true)) {
-    if (!newcomer && !Preferences::Has(std::string("__Option_") + XRedeemData::kFullName)) {
-      using enum RedeemGameType;
-      Store(XRedeemData{.version = 3,
-                        .guideId = XRedeemGuideId::gidV3_3008,
-                        .isReceiveGuideVal = true,
-                        .selectGameList = {None, FF, None}});
-    }
+    if (!newcomer && !Preferences::Has(std::string("__Option_") + XRedeemData::kFullName))
+      StorePastTheGuide();
     // The options may have changed since the engine was made.
     Preferences::Save();
     return Start();

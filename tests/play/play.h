@@ -57,6 +57,10 @@ class Play : public EngineTest {
 
   // Stores progress as if the levels before this one had been played; for before Launch.
   void StoreLevel(int level);
+  // Stores a player who chose a game on the version-3 page and has been through the redeem guide.
+  void StorePastTheGuide();
+  // Leaves the top dialog with `leaveTop` until none is open; a stream of dialogs that never ends throws.
+  void LeaveEveryDialog(const std::function<void()>& leaveTop);
   void LaunchAt(int level);
   static GameData& Progress();
   static int Level();

@@ -14,8 +14,6 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 #include "play/play.h"
-#include "redeem/guide/guide_ids.h"
-#include "redeem/presenter/redeem_data.h"
 #include "redeem/redeem_helper.h"
 
 namespace plummet {
@@ -169,11 +167,7 @@ class SpoiltFiles : public Play, public testing::WithParamInterface<Spoil> {
  protected:
   void Check(const Spoil& spoil) {
     StoreLevel(3);
-    using enum RedeemGameType;
-    Store(XRedeemData{.version = 3,
-                      .guideId = XRedeemGuideId::gidV3_3008,
-                      .isReceiveGuideVal = true,
-                      .selectGameList = {None, FF, None}});
+    StorePastTheGuide();
     Preferences::Save();
     const std::string shipped = Resources::Read(spoil.file);
     const std::string spoilt = spoil.apply(shipped);
@@ -241,11 +235,7 @@ class SpoiltFiles : public Play, public testing::WithParamInterface<Spoil> {
   }
 
   void LeaveEveryDialog() {
-    for (int left = 0; SDialogManager::hasAnyDialog(); ++left) {
-      if (left == 10) throw std::runtime_error("The dialogs keep coming");
-      LeaveTopDialog();
-      Run(1);
-    }
+    Play::LeaveEveryDialog([this] { LeaveTopDialog(); });
   }
 
   void LeaveTopDialog() {

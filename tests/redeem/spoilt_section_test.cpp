@@ -97,11 +97,7 @@ class SpoiltSection : public RedeemTest {
   }
 
   void LeaveEveryDialog() {
-    for (int left = 0; SDialogManager::hasAnyDialog(); ++left) {
-      if (left == 10) throw std::runtime_error("The dialogs keep coming");
-      LeaveTopDialog();
-      Run(1);
-    }
+    Play::LeaveEveryDialog([this] { LeaveTopDialog(); });
   }
 
   // As a player would. A choice of games takes the first on offer that is not chosen yet.
