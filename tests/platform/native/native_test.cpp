@@ -1,4 +1,6 @@
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "platform/native/crash_reporter.h"
@@ -73,14 +75,35 @@ TEST_F(ThreadedStandIn, RejectsCallsThatDoNotFit) {
   EXPECT_ANY_THROW(Java::NewProxy("plummet.sdk.Nobody"));
 }
 
-using CrashReporterDeathTest = EngineTest;
+// The dying test runs again in a fresh process: a fork would copy whatever lock one of the engine's
+// threads holds at that moment, the allocator's included, and could wait on it for ever. The fresh process
+// plays in a folder that this one names, beside its own, and leaves its report there.
+class CrashReporterDeathTest : public EngineTest {
+ protected:
+  static constexpr const char* kFolderVariable = "PLUMMET_TEST_DYING_FOLDER";
+
+  CrashReporterDeathTest() {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    if (const char* named = std::getenv(kFolderVariable)) {
+      std::filesystem::remove_all(scratch);
+      scratch = named;
+      options.saveFolder = scratch / "save";
+      options.assetFolders = {scratch / "assets"};
+    } else {
+      setenv(kFolderVariable, dying.c_str(), 1);
+    }
+  }
+  ~CrashReporterDeathTest() override { unsetenv(kFolderVariable); }
+
+  const std::filesystem::path dying = scratch / "dying";
+};
 
 TEST_F(CrashReporterDeathTest, LeavesAReportAndStillDies) {
   CrashReporter::Start("app-7");
   CrashReporter::EnableExceptionHandler();
   const auto crash = [] { std::thread([] { throw std::runtime_error("tower fell"); }).join(); };
   EXPECT_EXIT(crash(), KilledBySignal(SIGABRT), "");
-  EXPECT_THAT(ReadFile(options.saveFolder / CrashReporter::kFileName).value_or(""),
+  EXPECT_THAT(ReadFile(dying / "save" / CrashReporter::kFileName).value_or(""),
               AllOf(HasSubstr("app-7"), HasSubstr("tower fell"), HasSubstr("ABRT")));
 }
 
