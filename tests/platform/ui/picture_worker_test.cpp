@@ -1,5 +1,6 @@
 #include "platform/ui/paint/picture_worker.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <latch>
@@ -153,6 +154,36 @@ TEST_F(ThreadedPictureWorker, DrawingsAreMadeAtEverySizeAskedAndTheScopeEndsWith
   blue.reset();
   Scope::End();
   EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+// Many more flat pictures than their whole pixels would fit in the budget of what is made ahead, each
+// ordered once the one before is made, as a warmer does over frames.
+TEST_F(ThreadedPictureWorker, PicturesMadeAheadAreChargedAsTheyAreHeldPacked) {
+  constexpr int kSide = 400;
+  constexpr int kPictures = 3 * PictureWorker::kAheadBytes / (4 * kSide * kSide);
+  std::vector<std::shared_ptr<Drawing>> drawings;
+  for (int i = 0; i < kPictures; ++i) {
+    drawings.push_back(
+        std::make_shared<Drawing>("ui://T/flat" + std::to_string(i),
+                                  std::vector<std::string>{fmt::format(
+                                      R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)"
+                                      R"(<rect width="{0}" height="{0}" fill="#0f0"/></svg>)",
+                                      kSide)}));
+    drawings.back()->MakeAhead(Vec2(kSide), 1);
+    // Whole, it is charged until it is made and packed.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!PictureWorker::Get().ReserveAhead(PictureWorker::kAheadBytes - kSide * kSide)) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "picture " << i << " keeps its whole room";
+      std::this_thread::yield();
+    }
+  }
+  for (const auto& drawing : drawings) {
+    const auto sprite = drawing->SpriteFor(Vec2(kSide), 1, false);
+    ASSERT_TRUE(sprite) << drawing->Url() << " was turned away";
+    EXPECT_EQ(sprite->Pixels().At({kSide / 2, kSide / 2}), (Pixel{0, 255, 0, 255}));
+  }
+  drawings.clear();
+  Scope::End();
 }
 
 }  // namespace

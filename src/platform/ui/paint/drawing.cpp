@@ -64,9 +64,15 @@ Drawing::Made* Drawing::Ordered(Vec2 box, float density, bool soon) {
   if (soon) std::erase_if(sprites_, [](const Made& kept) { return kept.ahead.has_value(); });
   if (sprites_.size() == kKeptSizes) sprites_.pop_front();
   // The worker holds it only while it makes the sprite, so that a drawing and its orders hold no cycle.
-  auto making = [drawing = weak_from_this(), scale]() -> std::shared_ptr<Sprite> {
+  auto making = [drawing = weak_from_this(), scale, ahead]() -> std::shared_ptr<Sprite> {
     const std::shared_ptr<const Drawing> held = drawing.lock();
-    return held ? held->MakeSprite(scale) : nullptr;
+    if (!held) return nullptr;
+    std::shared_ptr<Sprite> sprite = held->MakeSprite(scale);
+    if (ahead) {
+      sprite->Pack();
+      ahead->ShrinkTo(sprite->HeldBytes());
+    }
+    return sprite;
   };
   sprites_.push_back({key, worker.Make(std::move(making), soon), std::move(ahead)});
   return &sprites_.back();

@@ -46,23 +46,20 @@ std::shared_ptr<Sprite> PictureWorker::Order::Get() const {
   return job_->sprite.get();
 }
 
-PictureWorker::Reservation::Reservation(std::shared_ptr<std::atomic<int64_t>> left, int64_t bytes)
-    : left_(std::move(left)), bytes_(bytes) {}
+struct PictureWorker::Reservation::Room {
+  Room(std::shared_ptr<std::atomic<int64_t>> left, int64_t bytes) : left(std::move(left)), bytes(bytes) {}
+  Room(const Room&) = delete;
+  ~Room() { *left += bytes; }
 
-PictureWorker::Reservation::Reservation(Reservation&& other) noexcept
-    : left_(std::move(other.left_)), bytes_(std::exchange(other.bytes_, 0)) {}
+  const std::shared_ptr<std::atomic<int64_t>> left;
+  std::atomic<int64_t> bytes;
+};
 
-PictureWorker::Reservation& PictureWorker::Reservation::operator=(Reservation&& other) noexcept {
-  if (this != &other) {
-    if (left_) *left_ += bytes_;
-    left_ = std::move(other.left_);
-    bytes_ = std::exchange(other.bytes_, 0);
+void PictureWorker::Reservation::ShrinkTo(int64_t bytes) const {
+  int64_t held = room_->bytes.load();
+  while (held > bytes && !room_->bytes.compare_exchange_weak(held, bytes)) {
   }
-  return *this;
-}
-
-PictureWorker::Reservation::~Reservation() {
-  if (left_) *left_ += bytes_;
+  if (held > bytes) *room_->left += held - bytes;
 }
 
 int PictureWorker::DefaultThreads() {
@@ -102,7 +99,7 @@ PictureWorker::Order PictureWorker::Make(Making making, bool soon) {
 std::optional<PictureWorker::Reservation> PictureWorker::ReserveAhead(int64_t bytes) {
   if (*aheadLeft_ < bytes) return std::nullopt;
   *aheadLeft_ -= bytes;
-  return Reservation(aheadLeft_, bytes);
+  return Reservation(std::make_shared<Reservation::Room>(aheadLeft_, bytes));
 }
 
 void PictureWorker::Hurry(const Order& order) {

@@ -42,20 +42,22 @@ class PictureWorker {
     std::shared_ptr<Job> job_;
   };
 
-  // Room taken from the budget of what is made ahead, given back when it goes. Any thread may drop it.
+  // Room taken from the budget of what is made ahead. Its copies share it, and it goes back when the last of
+  // them goes. Any thread may shrink it or drop a copy.
   class Reservation {
    public:
-    Reservation(std::shared_ptr<std::atomic<int64_t>> left, int64_t bytes);
-    Reservation(Reservation&& other) noexcept;
-    Reservation& operator=(Reservation&& other) noexcept;
-    ~Reservation();
+    // Gives back what it holds beyond `bytes`.
+    void ShrinkTo(int64_t bytes) const;
 
    private:
-    std::shared_ptr<std::atomic<int64_t>> left_;
-    int64_t bytes_ = 0;
+    friend class PictureWorker;
+    struct Room;
+    explicit Reservation(std::shared_ptr<Room> room) : room_(std::move(room)) {}
+    std::shared_ptr<Room> room_;
   };
 
-  // Pixels made ahead of need, and not yet wanted, are held to this, as memory is tight.
+  // Pixels made ahead of need, and not yet wanted, are held to this, as memory is tight. They are held
+  // packed, and what is being made counts whole until it is.
   static constexpr int64_t kAheadBytes = 6 << 20;
 
   static PictureWorker& Get() { return Single<PictureWorker>(); }

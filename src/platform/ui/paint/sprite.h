@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/core/numbers/color.h"
 #include "platform/render/image.h"
@@ -27,8 +29,14 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // `slice` is the pixels at the left, top, right and bottom that are not stretched.
   explicit Sprite(Image image, Vec4 slice = Vec4(0));
 
-  const Image& Pixels() const { return image_; }
+  // Unpacked first if they were packed. Main thread.
+  const Image& Pixels() const;
   Vec2 Size() const { return image_.size; }
+  // Holds the pixels as runs until they are next wanted, for a sprite that may wait long to be shown: the
+  // flat colours and clear margins of drawn pictures pack to a fraction. Any thread, before others see it.
+  void Pack();
+  // What its pixels take, as they are held now.
+  int64_t HeldBytes() const;
   Vec4 Slice() const { return slice_; }
   bool IsSliced() const { return slice_ != Vec4(0); }
   // The part outside which all is clear.
@@ -48,7 +56,9 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   void FindPlainMiddle();
   Sprite& Variant(std::shared_ptr<Sprite>& kept, Pixel (*change)(Pixel));
 
-  Image image_;
+  // Unpacking changes how the pixels are held, not what they are.
+  mutable Image image_;
+  mutable std::vector<uint32_t> packed_;
   Vec4 slice_;
   Rect ink_;
   bool opaque_ = false;

@@ -190,7 +190,8 @@ void Text::Paint(const Brush& brush) {
     spriteDensity_ = brush.density;
     spriteCorner_ = text.corner;
     if (!brush.painter) {
-      if (auto room = PictureWorker::Get().ReserveAhead(int64_t{4} * text.image.size.x * text.image.size.y)) {
+      sprite_->Pack();
+      if (auto room = PictureWorker::Get().ReserveAhead(sprite_->HeldBytes())) {
         ahead.insert_or_assign(AheadKey(brush.density),
                                MadeAhead::Made{std::make_unique<TextLayout>(*layout_), sprite_, spriteCorner_,
                                                std::move(*room)});
