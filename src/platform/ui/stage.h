@@ -68,8 +68,9 @@ class Stage {
   static void Collect(Widget& widget, std::vector<Widget*>& all);
   static std::vector<Widget*> AllWidgets();
   void Fit();
-  // Orders the pictures of both trees, if widgets have come since the last time; true if they had.
-  bool OrderPictures();
+  // Orders the pictures of both trees, if widgets have come since the last time, and places them as the
+  // frame waits for them; true if they had.
+  bool OrderPictures(Purpose purpose);
 
   Panel root_;
   Panel backdrop_;

@@ -157,19 +157,26 @@ void Stage::Update(float seconds) {
   }
 }
 
-bool Stage::OrderPictures() {
+bool Stage::OrderPictures(Purpose purpose) {
   if (!std::exchange(arrived_, false)) return false;
-  for (Panel* tree : {&backdrop_, &root_}) {
-    Guarded([&] {
-      tree->Draw(
-          {.painter = &Painter::Get(), .ordersOnly = true, .clip = {Vec2(0), Application::Get().screenSize}});
-    });
+  // First all that came is ordered, for the worker to make side by side. Then what the frame waits for is
+  // waited for, and all is placed, before anything is drawn: placing a picture among the frame's own drawing
+  // would make the graphics driver finish that drawing first.
+  for (const Brush::Wait wait : {Brush::Wait::None, WaitIn(purpose)}) {
+    for (Panel* tree : {&backdrop_, &root_}) {
+      Guarded([&] {
+        tree->Draw({.painter = &Painter::Get(),
+                    .ordersOnly = true,
+                    .clip = {Vec2(0), Application::Get().screenSize},
+                    .wait = wait});
+      });
+    }
   }
   return true;
 }
 
 void Stage::DrawBackdrop(Purpose purpose) {
-  Get().opening_ = Get().OrderPictures();
+  Get().opening_ = Get().OrderPictures(purpose);
   DrawTree(Backdrop(), purpose);
 }
 
