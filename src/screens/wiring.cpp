@@ -13,6 +13,7 @@
 #include "screens/level_end/sprite_reel.h"
 #include "screens/revive/revive_offer.h"
 #include "screens/revive/score_dialog.h"
+#include "screens/wheel/wheel_dialog.h"
 
 namespace plummet {
 namespace {
@@ -26,6 +27,7 @@ struct MainViewHud : GameHud {
                                 "TimeLimitView", "Evaluate", "BuyView"}) {
       ui::Packages::Warm(package);
     }
+    SpinActivityView::Preload();
   }
   ui::Panel* ViewComponent() override { return MainView::Get().ViewComponent.Get(); }
   void ShowGauge() override { MainView::Get().ShowSlider(); }

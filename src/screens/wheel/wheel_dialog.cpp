@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/ui/packages.h"
 #include "platform/ui/widgets/text.h"
 #include "redeem/guide/guide_dialog.h"
 #include "redeem/guide/guide_ids.h"
@@ -26,7 +27,21 @@ void ShowTip(ResultCode code, std::string_view placeholder, const std::string& v
   BigTips::ShowTips(text);
 }
 
+void ShowTopAward(const ui::Panel& content) {
+  content.Get<ui::Text>("topaward").SetVariable("amount", std::to_string(SpinActivityPrecenter::MaxAward));
+}
+
 }  // namespace
+
+void SpinActivityView::Preload() {
+  // The figures are drawn afresh as it opens, and the prizes' pictures and names are not.
+  ui::Packages::Warm([]() -> ui::Widget& {
+    auto& content = ui::Packages::Create<ui::Panel>(SpinUtlis::kPackage, kName);
+    SpinItem(content.Get<ui::Panel>("spin"), content.Get("light")).ShowSectors(Wheel().LastSectors());
+    ShowTopAward(content);
+    return content;
+  });
+}
 
 void SpinActivityView::OnInit() { SetContentWith(SpinUtlis::kPackage, kName, FixMode::Full); }
 
@@ -34,7 +49,7 @@ void SpinActivityView::OnEnter() {
   disc_ = SpinItem(Child<ui::Panel>("spin"), Child("light"));
   disc_.ShowSectors(Wheel().GetSpinData());
   Child<ui::Panel>("start").GetController("c1").Select("free");
-  Child<ui::Text>("topaward").SetVariable("amount", std::to_string(SpinActivityPrecenter::MaxAward));
+  ShowTopAward(contentPane());
   ShowWayOn();
   Wheel().RebackBtn = Child("back");
   SdkTrack::Track512Commit(SpinTrackConfig::daily_spin_show);

@@ -10,6 +10,8 @@ class SpinActivityView : public SDialogX<SpinActivityView> {
  public:
   static constexpr std::string_view kName = "SpinActivityView";
 
+  // Has the pictures and letters that the wheel fills in as it opens prepared ahead.
+  static void Preload();
   // Brings up the counts of spins and the time to midnight, which the layout keeps hidden.
   void ShowCounts();
 

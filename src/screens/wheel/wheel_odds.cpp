@@ -75,6 +75,13 @@ const std::vector<SpinItemData>& SpinActivityPrecenter::GetSpinData() {
   return Data().spinItemDatas = std::move(sectors);
 }
 
+std::vector<SpinItemData> SpinActivityPrecenter::LastSectors() const {
+  if (Data().spinItemDatas.size() == kSectorCount) return Data().spinItemDatas;
+  std::vector<SpinItemData> sectors;
+  for (int position = 0; position < kSectorCount; ++position) sectors.push_back({SpinPrize(position + 1)});
+  return sectors;
+}
+
 std::vector<int> SpinActivityPrecenter::SectorWeights() const {
   if (FreeCount() == kFreeSpins) return Only(SpinPrize::Diamonds);
   if (FreeCount() == 1) return Only(SpinPrize::BigDiamonds);

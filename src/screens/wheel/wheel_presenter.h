@@ -41,6 +41,8 @@ class SpinActivityPrecenter : public Presenter<SpinActivityPrecenter> {
 
   // Builds the sectors, with their amounts drawn afresh.
   const std::vector<SpinItemData>& GetSpinData();
+  // The sectors as they were last built; before that, each prize in its place without an amount.
+  std::vector<SpinItemData> LastSectors() const;
   // The chance of each position, and the draw among them.
   std::vector<int> SectorWeights() const;
   int GetSpinSettlementID();

@@ -35,6 +35,8 @@ class Atlas {
   Place PlaceOf(Sprite& sprite);
   // Frees the textures of large sprites that are gone.
   void Sweep();
+  // Changes each time the sheet starts over.
+  int Edition() const { return edition_; }
 
  private:
   struct Shelf {

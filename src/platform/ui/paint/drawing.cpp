@@ -60,8 +60,6 @@ Drawing::Made* Drawing::Ordered(Vec2 box, float density, bool soon) {
   }
   std::optional<PictureWorker::Reservation> ahead;
   if (!soon && !(ahead = worker.ReserveAhead(int64_t{4} * key.x * key.y))) return nullptr;
-  // A size made ahead that no frame wanted is not kept once a frame wants another.
-  if (soon) std::erase_if(sprites_, [](const Made& kept) { return kept.ahead.has_value(); });
   if (sprites_.size() == kKeptSizes) sprites_.pop_front();
   // The worker holds it only while it makes the sprite, so that a drawing and its orders hold no cycle.
   auto making = [drawing = weak_from_this(), scale, ahead]() -> std::shared_ptr<Sprite> {

@@ -158,6 +158,8 @@ void Painter::Place(Sprite& sprite) {
   gpu_->atlas.PlaceOf(sprite);
 }
 
+int Painter::SheetEdition() const { return gpu_->atlas.Edition(); }
+
 void Painter::Yield(const Rect& clip) {
   gpu_->Flush();
   glBindSampler(0, 0);

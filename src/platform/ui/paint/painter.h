@@ -42,6 +42,8 @@ class Painter {
   // Whether the sprite is in graphics memory, and sending it there.
   bool Holds(const Sprite& sprite) const;
   void Place(Sprite& sprite);
+  // Changes each time the sheet that holds the small sprites starts over, and they must be placed again.
+  int SheetEdition() const;
   // Draws all that waits, and leaves the scissor at `clip` for drawing that is not the painter's.
   void Yield(const Rect& clip);
   // Draws all that waits, and puts GL back as it was found.

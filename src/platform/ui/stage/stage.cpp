@@ -159,19 +159,25 @@ void Stage::Update(float seconds) {
 
 bool Stage::OrderPictures(Purpose purpose) {
   if (!std::exchange(arrived_, false)) return false;
-  // First all that came is ordered, for the worker to make side by side. Then what the frame waits for is
-  // waited for, and all is placed, before anything is drawn: placing a picture among the frame's own drawing
-  // would make the graphics driver finish that drawing first.
-  for (const Brush::Wait wait : {Brush::Wait::None, WaitIn(purpose)}) {
+  Painter& painter = Painter::Get();
+  const auto pass = [&](Brush::Wait wait) {
     for (Panel* tree : {&backdrop_, &root_}) {
       Guarded([&] {
-        tree->Draw({.painter = &Painter::Get(),
+        tree->Draw({.painter = &painter,
                     .ordersOnly = true,
                     .clip = {Vec2(0), Application::Get().screenSize},
                     .wait = wait});
       });
     }
-  }
+  };
+  // First all that came is ordered, for the worker to make side by side. Then what the frame waits for is
+  // waited for, and all is placed, before anything is drawn: placing a picture among the frame's own drawing
+  // would make the graphics driver finish that drawing first.
+  const int edition = painter.SheetEdition();
+  pass(Brush::Wait::None);
+  pass(WaitIn(purpose));
+  // A sheet that started over has lost what was placed on it before.
+  if (painter.SheetEdition() != edition) pass(Brush::Wait::None);
   return true;
 }
 
