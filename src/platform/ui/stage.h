@@ -50,6 +50,8 @@ class Stage {
   // first: when new widgets have come on the stage, the pictures of both trees are ordered then.
   enum class Purpose { Play, Still };
   static void DrawBackdrop(Purpose purpose);
+  // A widget on the stage shows something new, which the next frame makes and places before it draws.
+  static void NoteChange() { Get().changed_ = true; }
   static void Draw(Purpose purpose);
 
   Stage();
@@ -68,8 +70,8 @@ class Stage {
   static void Collect(Widget& widget, std::vector<Widget*>& all);
   static std::vector<Widget*> AllWidgets();
   void Fit();
-  // Orders the pictures of both trees, if widgets have come since the last time, and places them as the
-  // frame waits for them; true if they had.
+  // Orders the pictures of both trees, if widgets have come or changed since the last time, and places them
+  // as the frame waits for them; true if widgets had come.
   bool OrderPictures(Purpose purpose);
 
   Panel root_;
@@ -80,6 +82,7 @@ class Stage {
   Handle<Widget> focused_;
   bool soundOn_ = true;
   bool arrived_ = false;  // widgets came on the stage since pictures were last ordered
+  bool changed_ = false;  // or widgets there changed what they show
   bool opening_ = false;  // this frame shows widgets for the first time
 };
 

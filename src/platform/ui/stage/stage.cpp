@@ -158,7 +158,8 @@ void Stage::Update(float seconds) {
 }
 
 bool Stage::OrderPictures(Purpose purpose) {
-  if (!std::exchange(arrived_, false)) return false;
+  const bool arrived = std::exchange(arrived_, false);
+  if (!std::exchange(changed_, false) && !arrived) return false;
   Painter& painter = Painter::Get();
   const auto pass = [&](Brush::Wait wait) {
     for (Panel* tree : {&backdrop_, &root_}) {
@@ -178,7 +179,7 @@ bool Stage::OrderPictures(Purpose purpose) {
   pass(WaitIn(purpose));
   // A sheet that started over has lost what was placed on it before.
   if (painter.SheetEdition() != edition) pass(Brush::Wait::None);
-  return true;
+  return arrived;
 }
 
 void Stage::DrawBackdrop(Purpose purpose) {

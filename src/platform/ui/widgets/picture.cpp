@@ -6,6 +6,7 @@
 #include "platform/ui/packages/catalogue.h"
 #include "platform/ui/paint/brush.h"
 #include "platform/ui/paint/drawing.h"
+#include "platform/ui/stage.h"
 
 namespace plummet::ui {
 namespace {
@@ -42,6 +43,7 @@ void Picture::SetIcon(const std::string& url) {
 // The old sprite stays until the new drawing's is ready, so that nothing blinks.
 void Picture::SetDrawing(std::shared_ptr<Drawing> drawing) {
   if (drawing != drawing_) replaced_ = sprite_ != nullptr;
+  if (drawing != drawing_ && IsOnStage()) Stage::NoteChange();
   if (!drawing) sprite_ = {};
   drawing_ = std::move(drawing);
 }

@@ -131,6 +131,7 @@ const TextLayout& Text::Layout() {
 void Text::Invalidate() {
   layout_.reset();
   sprite_.reset();
+  if (IsOnStage()) Stage::NoteChange();
   if (fit_ == TextFit::Grow) SetWidth(TextSize().x);
   if (fit_ == TextFit::Height) SetHeight(TextSize().y);
 }
