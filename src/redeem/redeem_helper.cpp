@@ -13,6 +13,7 @@
 #include "redeem/pages/page_v2.h"
 #include "redeem/pages/page_v3.h"
 #include "redeem/presenter/redeem_presenter.h"
+#include "redeem/selection/game_tab.h"
 #include "redeem/tracking.h"
 #include "services/config/core_data_presenter.h"
 
@@ -87,13 +88,21 @@ void XRedeemHelper::OpenOrShut(const std::function<void()>& open) {
 void XRedeemHelper::Preload() {
   LoadPackage(commonPkg);
   LoadPackage(PagePackage());
-  if (PageVersion() == 3) {
-    XRedeemDialogV3::Preload();
-    SkinChipDialogV3::Preload();
+  switch (PageVersion()) {
+    case 3:
+      XRedeemDialogV3::Preload();
+      SkinChipDialogV3::Preload();
+      break;
+    case 2:
+      GameSelectItemV2::Warm();
+      XRedeemDialogV2::Preload();
+      SkinChipDialogV2::Preload();
+      break;
+    default:
+      LoadPackage(skinPkg);
+      XRedeemDialog::Preload();
+      SkinChipDialog::Preload();
   }
-  if (PageVersion() != 1) return;
-  LoadPackage(skinPkg);
-  SkinChipDialog::Preload();
 }
 
 bool XRedeemHelper::isRedeemOffered() {

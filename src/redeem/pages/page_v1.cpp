@@ -17,6 +17,16 @@ std::string ItemUrl(RedeemGameType game) { return XRedeemItem::UI_URL + NameOf(g
 
 }  // namespace
 
+void XRedeemDialog::Preload() {
+  WarmItems(
+      [](RedeemGameType game) -> RedeemItem& { return ui::Packages::CreateAs<XRedeemItem>(ItemUrl(game)); },
+      []() -> std::optional<RedeemGameType> {
+        const auto games = XRedeemPresenter::Instance().GetGameShowList();
+        if (games.size() <= XRedeemData::kMainGame) return std::nullopt;
+        return games[XRedeemData::kMainGame].gameType;
+      });
+}
+
 void XRedeemDialog::OnInit() { SetContentWith(XRedeemHelper::redeemPkgV1, "兑换首页V1", FixMode::Full); }
 
 void XRedeemDialog::OnEnter() {

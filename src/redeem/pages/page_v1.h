@@ -11,6 +11,9 @@ class XRedeemDialog : public SDialogX<XRedeemDialog, RedeemPage> {
  public:
   static constexpr std::string_view kName = "XRedeemDialog";
 
+  // Has the main game's items warmed as the page fills them.
+  static void Preload();
+
  private:
   struct TopItem {
     RedeemGameType game;

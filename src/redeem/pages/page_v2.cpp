@@ -7,6 +7,14 @@
 
 namespace plummet {
 
+void XRedeemDialogV2::Preload() {
+  WarmItems(
+      [](RedeemGameType) -> RedeemItem& {
+        return ui::Packages::CreateAs<XRedeemItemV2>(XRedeemItemV2::ITEMURL);
+      },
+      GameSelectItemV2::FirstChosen);
+}
+
 void XRedeemDialogV2::OnInit() {
   ui::Packages::Register<RunTextComp>(RunTextComp::kUrl);
   SetContentWith(XRedeemHelper::redeemPkgV2, "兑换首页V2", FixMode::Full);

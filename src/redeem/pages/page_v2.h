@@ -9,6 +9,9 @@ class XRedeemDialogV2 : public SDialogX<XRedeemDialogV2, RedeemPage> {
  public:
   static constexpr std::string_view kName = "XRedeemDialogV2";
 
+  // Has the first game's items warmed as the page fills them.
+  static void Preload();
+
   ui::Widget& firstGameBtn() const { return Child<ui::Panel>("gameList").ChildAt(0); }
 
  private:

@@ -32,21 +32,15 @@ void XRedeemDialogV3::stopUpdateReward(bool stop) {
 }
 
 void XRedeemDialogV3::Preload() {
-  // Without a section there are no items to show.
-  const auto entries = [] {
-    return Redeem().HasGameConfig() ? ShownEntries() : std::vector<RedeemShowEntry>{};
-  };
-  for (size_t index = 0; index < entries().size(); ++index) {
-    ui::Packages::Warm([entries, index]() -> ui::Widget& {
-      auto& list = ui::Make<ui::Panel>();
-      const auto games = Redeem().GetGameList();
-      const auto shown = entries();
-      if (!games.empty() && index < shown.size())
-        SUIExtend::AddChildWithURLAs<XRedeemItemV3>(list, XRedeemItemV3::ITEMURL)
-            .Init(games.front(), shown[index]);
-      return list;
-    });
-  }
+  WarmItems(
+      [](RedeemGameType) -> RedeemItem& {
+        return ui::Packages::CreateAs<XRedeemItemV3>(XRedeemItemV3::ITEMURL);
+      },
+      []() -> std::optional<RedeemGameType> {
+        const auto games = Redeem().GetGameList();
+        if (games.empty()) return std::nullopt;
+        return games.front();
+      });
 }
 
 void XRedeemDialogV3::OnInit() {

@@ -5,6 +5,7 @@
 #include "redeem/config/ab_values.h"
 #include "redeem/config/amounts.h"
 #include "redeem/guide/guide_dialog.h"
+#include "redeem/pages/redeem_item.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/redeem_helper.h"
 #include "redeem/tracking.h"
@@ -39,6 +40,22 @@ std::vector<RedeemShowEntry> RedeemPage::ShownEntries() {
   if (XRedeemAbUtil::openTaskRedeem())
     std::erase_if(entries, [](const auto& entry) { return entry.index > kLastIndexWithTasks; });
   return entries;
+}
+
+void RedeemPage::WarmItems(ItemMaker newItem, FirstGame firstGame) {
+  // Without a section there are no items to show.
+  const auto entries = [] {
+    return XRedeemPresenter::Instance().HasGameConfig() ? ShownEntries() : std::vector<RedeemShowEntry>{};
+  };
+  for (size_t index = 0; index < entries().size(); ++index) {
+    ui::Packages::Warm([entries, index, newItem, firstGame]() -> ui::Widget& {
+      auto& list = ui::Make<ui::Panel>();
+      const std::optional<RedeemGameType> game = firstGame();
+      const auto shown = entries();
+      if (game && index < shown.size()) list.Add(newItem(*game)).Init(*game, shown[index]);
+      return list;
+    });
+  }
 }
 
 int RedeemPage::PendingGuideStep() {

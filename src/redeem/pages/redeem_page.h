@@ -1,15 +1,27 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/app/ui/ui_extend.h"
 #include "redeem/pages/area_page.h"
 #include "redeem/presenter/show_entries.h"
 
 namespace plummet {
 
+class RedeemItem;
+
 // What the three versions of the redeem page share: the balances at the top, the choice of items, and the
 // start of the guide.
 class RedeemPage : public AreaPage {
+ public:
+  using ItemMaker = RedeemItem& (*)(RedeemGameType game);
+  using FirstGame = std::optional<RedeemGameType> (*)();
+
  protected:
+  // Has the items that a page fills in for the game that it shows first warmed, one in each of the warmer's
+  // steps, since their pictures and texts are known only then. `newItem` makes one without a parent.
+  static void WarmItems(ItemMaker newItem, FirstGame firstGame);
+
   void OnExit() override;
 
   void InitTopRewardUi();

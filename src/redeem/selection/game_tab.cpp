@@ -19,6 +19,20 @@ void GameSelectItemV2::FillList(ui::List& list, Owner owner,
   onChosen(games.at(0));
 }
 
+std::optional<RedeemGameType> GameSelectItemV2::FirstChosen() {
+  const std::vector<GameShowEntry> games = XRedeemPresenter::Instance().GetGameShowList();
+  if (games.empty()) return std::nullopt;
+  return games.front().gameType;
+}
+
+void GameSelectItemV2::Warm() {
+  ui::Packages::Warm([]() -> ui::Widget& {
+    auto& list = ui::Make<ui::List>();
+    if (FirstChosen()) FillList(list, &list, [](const GameShowEntry&) {});
+    return list;
+  });
+}
+
 void GameSelectItemV2::Init(const GameShowEntry& entry) {
   Get("iconLabel").SetIcon(ui::Packages::Url(XRedeemHelper::redeemPkgV2, "ico_" + NameOf(entry.gameType)));
   Get("nameText").SetText(entry.gameName);

@@ -28,9 +28,31 @@ void SkinPage::ShowRoles(std::string_view listName, RedeemGameType game) {
   list.ScrollTo(Vec2(0));
 }
 
+void SkinPage::WarmRoles(ItemMaker newItem, FirstGame firstGame) {
+  const auto roles = [firstGame] {
+    const std::optional<RedeemGameType> game = firstGame();
+    return game ? SkinChipPresenter::Instance().GetSkinChipShowList(*game) : SkinChipPresenter::ShowList{};
+  };
+  for (size_t index = 0; index < roles().size(); ++index) {
+    ui::Packages::Warm([roles, index, newItem]() -> ui::Widget& {
+      // An item shows its texts only in a list.
+      auto& list = ui::Make<ui::List>();
+      const auto shown = roles();
+      if (index < shown.size()) list.Add(newItem()).Init(shown[index]);
+      return list;
+    });
+  }
+}
+
 void SkinChipDialog::Preload() {
   ui::Packages::Register<SkinChipItem>(SkinChipItem::UI_URL);
   XRedeemObjPool::instance().PreloadObject(SkinChipItem::UI_URL, kPreloadedItems);
+  WarmRoles([]() -> SkinItem& { return ui::Packages::CreateAs<SkinChipItem>(SkinChipItem::UI_URL); },
+            []() -> std::optional<RedeemGameType> {
+              const auto games = SkinChipPresenter::Instance().AllGameTypes();
+              if (games.size() <= XRedeemData::kMainGame) return std::nullopt;
+              return games[XRedeemData::kMainGame];
+            });
 }
 
 void SkinChipDialog::OnInit() {
@@ -67,6 +89,11 @@ void SkinChipDialog::OnExit() {
   }
 }
 
+void SkinChipDialogV2::Preload() {
+  WarmRoles([]() -> SkinItem& { return ui::Packages::CreateAs<SkinChipItemV2>(SkinChipItemV2::ITEMURL); },
+            GameSelectItemV2::FirstChosen);
+}
+
 void SkinChipDialogV2::OnInit() {
   ui::Packages::Register<RunTextComp>(RunTextComp::kUrl);
   SetContentWith(XRedeemHelper::redeemPkgV2, "皮肤首页V2", FixMode::Full);
@@ -83,21 +110,12 @@ SkinItem& SkinChipDialogV2::NewItem() const {
 }
 
 void SkinChipDialogV3::Preload() {
-  const auto roles = [] {
-    const auto games = XRedeemPresenter::Instance().GetGameList();
-    return games.empty() ? SkinChipPresenter::ShowList{}
-                         : SkinChipPresenter::Instance().GetSkinChipShowList(games.front());
-  };
-  for (size_t index = 0; index < roles().size(); ++index) {
-    ui::Packages::Warm([roles, index]() -> ui::Widget& {
-      // An item shows its texts only in a list.
-      auto& list = ui::Make<ui::List>();
-      const auto shown = roles();
-      if (index < shown.size())
-        list.Add(ui::Packages::CreateAs<SkinChipItemV3>(SkinChipItemV3::ITEMURL)).Init(shown[index]);
-      return list;
-    });
-  }
+  WarmRoles([]() -> SkinItem& { return ui::Packages::CreateAs<SkinChipItemV3>(SkinChipItemV3::ITEMURL); },
+            []() -> std::optional<RedeemGameType> {
+              const auto games = XRedeemPresenter::Instance().GetGameList();
+              if (games.empty()) return std::nullopt;
+              return games.front();
+            });
 }
 
 void SkinChipDialogV3::OnInit() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "redeem/chips/chip_presenter.h"
 #include "redeem/pages/area_page.h"
 
@@ -9,7 +11,14 @@ class SkinItem;
 
 // What the three versions of the skin page share: a list of one game's roles.
 class SkinPage : public AreaPage {
+ public:
+  using ItemMaker = SkinItem& (*)();
+  using FirstGame = std::optional<RedeemGameType> (*)();
+
  protected:
+  // Has the items of the list that a page shows first warmed as it fills them, one in each of the warmer's
+  // steps, since their pictures and texts are known only then. `newItem` makes one without a parent.
+  static void WarmRoles(ItemMaker newItem, FirstGame firstGame);
   // Replaces what the list holds.
   void ShowRoles(std::string_view listName, RedeemGameType game);
   // Without a parent.
@@ -21,7 +30,8 @@ class SkinChipDialog : public SDialogX<SkinChipDialog, SkinPage> {
  public:
   static constexpr std::string_view kName = "SkinChipDialog";
 
-  // Has items made ahead, so that the first opening need not build them all at once.
+  // Has items made ahead, so that the first opening need not build them all at once, and the main game's
+  // warmed as the page fills them.
   static void Preload();
 
  private:
@@ -40,6 +50,9 @@ class SkinChipDialog : public SDialogX<SkinChipDialog, SkinPage> {
 class SkinChipDialogV2 : public SDialogX<SkinChipDialogV2, SkinPage> {
  public:
   static constexpr std::string_view kName = "SkinChipDialogV2";
+
+  // Has the first game's items warmed as the page fills them.
+  static void Preload();
 
  private:
   void OnInit() override;
