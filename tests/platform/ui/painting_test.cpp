@@ -3,6 +3,7 @@
 #include "platform/render/display.h"
 #include "platform/render/material.h"
 #include "platform/scene/templates.h"
+#include "platform/ui/paint/brush.h"
 #include "platform/ui/ui_test.h"
 #include "platform/ui/widgets/model_view.h"
 #include "platform/ui/widgets/picture.h"
@@ -209,6 +210,28 @@ TEST_F(Painting, APictureIsInTheFirstFrameThatShowsItAndAReplacedOneStaysUntilIt
   }
   EXPECT_THAT(shown, testing::Each(testing::AnyOf(kRed, kBlue)));
   EXPECT_EQ(shown.back(), kBlue);
+}
+
+// Remembers the density that it was last painted at.
+struct DensityProbe : Widget {
+  std::string_view Kind() const override { return "probe"; }
+  void Paint(const Brush& brush) override { density = brush.density; }
+  float density = 0;
+};
+
+TEST_F(Painting, PicturesAreMadeForTheScaleAtRestWhileATransitionHoldsItsStart) {
+  Write("shown.json", R"({"children": [{"name": "x"}], "transitions": {"burst": {"auto": true, "steps": [
+      {"target": "x", "at": 0.5, "for": 0.5, "from": {"scale": [2, 0.5]}, "to": {"scale": [1, 1]}}]}}})");
+  auto& panel = Packages::Create<Panel>("T/shown");
+  const auto& probe = panel.Get<Panel>("x").Add(Make<DensityProbe>());
+  Stage::Root().Add(panel);
+  // A unit is half a pixel, at rest and all through the transition.
+  for (int frame = 0; frame < 80; ++frame) {
+    engine->Draw();
+    ASSERT_FLOAT_EQ(probe.density, 0.5f) << "frame " << frame;
+    Step();
+  }
+  EXPECT_EQ(panel.Get("x").Scale(), Vec2(1));
 }
 
 TEST_F(Painting, WarmingShowsNothingAndKeepsNoWidgets) {
