@@ -3,7 +3,10 @@
 #include "platform/render/display.h"
 #include "platform/render/material.h"
 #include "platform/scene/templates.h"
+#include "platform/ui/packages/catalogue.h"
 #include "platform/ui/paint/brush.h"
+#include "platform/ui/paint/drawing.h"
+#include "platform/ui/paint/painter.h"
 #include "platform/ui/ui_test.h"
 #include "platform/ui/widgets/model_view.h"
 #include "platform/ui/widgets/picture.h"
@@ -232,6 +235,46 @@ TEST_F(Painting, PicturesAreMadeForTheScaleAtRestWhileATransitionHoldsItsStart) 
     Step();
   }
   EXPECT_EQ(panel.Get("x").Scale(), Vec2(1));
+}
+
+// Screens of twenty pictures of 250 x 250 pixels, made already: the sheet has room for 25 such.
+class SheetPainting : public Painting {
+ protected:
+  void SetUp() override {
+    Painting::SetUp();
+    for (const int first : {0, 20}) {
+      std::string children;
+      for (int i = first; i < first + 20; ++i) {
+        WriteSquare(fmt::format("s{}", i), fmt::format("#{:02x}0000", i * 5));
+        children += fmt::format(R"({}{{"item": "s{}", "size": [500, 500]}})", children.empty() ? "" : ",", i);
+      }
+      Write(fmt::format("screen{}.json", first), R"({"children": [)" + children + "]}");
+    }
+  }
+
+  Panel& ShowScreen(int first) {
+    auto& screen = Packages::Create<Panel>(fmt::format("T/screen{}", first));
+    for (Widget* picture : screen.Children()) SpriteOf(*picture);
+    return Stage::Root().Add(screen);
+  }
+
+  static std::shared_ptr<Sprite> SpriteOf(const Widget& picture) {
+    return Catalogue::Get().DrawingOf(picture.GetIcon())->SpriteFor(picture.Size(), 0.5f, true);
+  }
+};
+
+// Otherwise the first ones come back between the draws of the frame, and the driver finishes each draw first.
+TEST_F(SheetPainting, WhenTheSheetStartsOverAsAScreenOpensAllOfItIsOnTheNewOneBeforeAnythingIsDrawn) {
+  Step(10);
+  ShowScreen(0);
+  engine->Draw();
+  Stage::Root().ChildAt(0).Dispose();
+  Panel& opened = ShowScreen(20);
+  const int sheets = Painter::Get().SheetsStarted();
+  Stage::DrawBackdrop(Stage::Purpose::Play);
+  ASSERT_EQ(Painter::Get().SheetsStarted(), sheets + 1);
+  for (Widget* picture : opened.Children()) EXPECT_TRUE(Painter::Get().Holds(*SpriteOf(*picture)));
+  Painter::Get().Finish();
 }
 
 TEST_F(Painting, WarmingShowsNothingAndKeepsNoWidgets) {

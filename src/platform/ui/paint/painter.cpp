@@ -154,7 +154,10 @@ void Painter::Add(std::span<const Corner> whole, Sprite* sprite, bool exact, con
 bool Painter::Holds(const Sprite& sprite) const { return gpu_->atlas.Holds(sprite); }
 
 void Painter::Place(Sprite& sprite) {
-  if (!gpu_->atlas.HasRoomFor(sprite)) gpu_->Flush();
+  if (!gpu_->atlas.HasRoomFor(sprite)) {
+    gpu_->Flush();
+    ++sheetsStarted_;
+  }
   gpu_->atlas.PlaceOf(sprite);
 }
 

@@ -42,6 +42,8 @@ class Painter {
   // Whether the sprite is in graphics memory, and sending it there.
   bool Holds(const Sprite& sprite) const;
   void Place(Sprite& sprite);
+  // How many times the shared sheet has started over, which leaves out all that was placed before.
+  int SheetsStarted() const { return sheetsStarted_; }
   // Draws all that waits, and leaves the scissor at `clip` for drawing that is not the painter's.
   void Yield(const Rect& clip);
   // Draws all that waits, and puts GL back as it was found.
@@ -55,6 +57,7 @@ class Painter {
  private:
   struct Gpu;
   std::unique_ptr<Gpu> gpu_;
+  int sheetsStarted_ = 0;
 };
 
 }  // namespace plummet::ui

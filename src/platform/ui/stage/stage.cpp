@@ -159,11 +159,18 @@ void Stage::Update(float seconds) {
 
 bool Stage::OrderPictures() {
   if (!std::exchange(arrived_, false)) return false;
-  for (Panel* tree : {&backdrop_, &root_}) {
-    Guarded([&] {
-      tree->Draw(
-          {.painter = &Painter::Get(), .ordersOnly = true, .clip = {Vec2(0), Application::Get().screenSize}});
-    });
+  Painter& painter = Painter::Get();
+  // When the sheet starts over midway, what the pass placed before is gone from it, and would come back
+  // between draws, each of which the driver must then finish first. Once more puts it all on the new sheet.
+  for (int pass = 0; pass < 2; ++pass) {
+    const int sheets = painter.SheetsStarted();
+    for (Panel* tree : {&backdrop_, &root_}) {
+      Guarded([&] {
+        tree->Draw(
+            {.painter = &painter, .ordersOnly = true, .clip = {Vec2(0), Application::Get().screenSize}});
+      });
+    }
+    if (painter.SheetsStarted() == sheets) break;
   }
   return true;
 }
