@@ -26,6 +26,7 @@ struct MainViewHud : GameHud {
                                 "TimeLimitView", "Evaluate", "BuyView"}) {
       ui::Packages::Warm(package);
     }
+    HybridView::Preload();
   }
   ui::Panel* ViewComponent() override { return MainView::Get().ViewComponent.Get(); }
   void ShowGauge() override { MainView::Get().ShowSlider(); }
