@@ -20,6 +20,8 @@
 namespace plummet {
 namespace {
 
+constexpr const char* kRewardGroup = "皮肤碎片-奖励组";
+
 std::unique_ptr<XRedeemConfigAdapterBase> MakeAdapter() {
   std::unique_ptr<XRedeemConfigAdapterBase> adapter;
   for (const auto& subclass : ReflectionUtils::GetSubClassName<XRedeemConfigAdapterBase>()) {
@@ -151,8 +153,14 @@ bool XRedeemHelper::isSkinChipOff() {
 int64_t XRedeemHelper::skinProgress() { return SkinChipPresenter::Instance().minSkinChipProgress(); }
 
 SkinRewardGroup& XRedeemHelper::GetSkinRewardGroup() {
-  auto& group = ui::Packages::CreateAs<SkinRewardGroup>(ui::Packages::Url(commonPkg, "皮肤碎片-奖励组"));
+  auto& group = ui::Packages::CreateAs<SkinRewardGroup>(ui::Packages::Url(commonPkg, kRewardGroup));
   group.Init(true);
+  return group;
+}
+
+SkinRewardGroup& XRedeemHelper::GetSkinRewardGroupAhead() {
+  auto& group = ui::Packages::CreateAs<SkinRewardGroup>(ui::Packages::Url(commonPkg, kRewardGroup));
+  group.ShowNewbieReward();
   return group;
 }
 

@@ -58,6 +58,8 @@ class XRedeemHelper {
   static int64_t skinProgress();
   // A new prize of chips, without a parent, whose cards are turning up.
   static SkinRewardGroup& GetSkinRewardGroup();
+  // The same, for the warmer, showing at once what the next prize of chips will show if that is known ahead.
+  static SkinRewardGroup& GetSkinRewardGroupAhead();
 
  private:
   static void Preload();

@@ -11,6 +11,7 @@
 #include "screens/hud/main_view.h"
 #include "screens/level_end/reel_dialog.h"
 #include "screens/level_end/sprite_reel.h"
+#include "screens/race/race_views.h"
 #include "screens/revive/revive_offer.h"
 #include "screens/revive/score_dialog.h"
 #include "screens/wheel/wheel_dialog.h"
@@ -27,7 +28,9 @@ struct MainViewHud : GameHud {
                                 "TimeLimitView", "Evaluate", "BuyView"}) {
       ui::Packages::Warm(package);
     }
+    HybridView::Preload();
     SpinActivityView::Preload();
+    TimeLimitView::Preload();
   }
   ui::Panel* ViewComponent() override { return MainView::Get().ViewComponent.Get(); }
   void ShowGauge() override { MainView::Get().ShowSlider(); }

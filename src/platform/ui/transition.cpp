@@ -58,7 +58,12 @@ void Transition::Advance(float seconds) {
 void Transition::Show(size_t index) {
   const TransitionStep& step = layout_->steps[index];
   Track& track = tracks_[index];
-  if (track.state == Track::Done || elapsed_ < step.start || !track.target) return;
+  if (track.state == Track::Done || !track.target) return;
+  if (elapsed_ < step.start) {
+    // Pictures are made for the scale at rest, not for the one that a step waits at before it moves.
+    if (step.waitsAtStart && step.to.IsScale()) track.target->HoldScale();
+    return;
+  }
   if (track.state == Track::Waiting) track.from = step.from ? *step.from : step.to.Read(*track.target);
 
   const Vec4* from = std::get_if<Vec4>(&track.from);

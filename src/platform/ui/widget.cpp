@@ -84,6 +84,8 @@ void Widget::SetScale(Vec2 scale) {
   scale_ = scale;
 }
 
+void Widget::HoldScale() { scaledInFrame_ = Time::Frame(); }
+
 void Widget::SetVisible(bool visible) {
   if (std::exchange(visible_, visible) != visible) TellParent();
 }

@@ -98,6 +98,8 @@ class Widget : public Tracked {
   Vec2 Scale() const { return scale_; }
   void SetScale(Vec2 scale);
   void SetScale(float scale) { SetScale(Vec2(scale)); }
+  // Counts the scale as animated in this frame, as when it changes: an animation holds it at its start.
+  void HoldScale();
   // Degrees, clockwise.
   float Rotation() const { return rotation_; }
   void SetRotation(float degrees) { rotation_ = degrees; }

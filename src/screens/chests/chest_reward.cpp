@@ -4,6 +4,7 @@
 #include "framework/game/utilities/game_utilities.h"
 #include "game/game_manager.h"
 #include "game/track_config.h"
+#include "platform/ui/packages.h"
 #include "redeem/chips/rewards/reward_group.h"
 #include "redeem/config/amounts.h"
 #include "redeem/redeem_helper.h"
@@ -32,6 +33,14 @@ void HybridView::OnEnter() {
   SelectPage("c1", Page());
   Child("_Gold").SetText("+ " + XRedeemRewardUtil::ToGoldString(_HybridData.gold));
   Child("_Dinmod").SetText("+ " + GameUtlis::AwardToString(WholePart(_HybridData.dimond * kAtomsPerUnit)));
+}
+
+// The first chest's skin chips are the player's newbie reward, which does not change until it is credited.
+void HybridView::Preload() {
+  ui::Packages::Warm([]() -> ui::Widget& {
+    if (XRedeemHelper::isSkinChipOff()) return ui::Make<ui::Panel>();
+    return XRedeemHelper::GetSkinRewardGroupAhead();
+  });
 }
 
 void HybridView::AddSkinChips() {

@@ -13,6 +13,9 @@ class HybridView : public SDialogX<HybridView> {
  public:
   static constexpr std::string_view kName = "HybridView";
 
+  // Has the warmer paint what code adds to it, as far as that is known ahead.
+  static void Preload();
+
   // `closed` is called when it closes.
   void InitData(const HybridData& data, std::function<void()> closed = {}) {
     _HybridData = data;

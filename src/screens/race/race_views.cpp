@@ -3,6 +3,7 @@
 #include "framework/app/root/player.h"
 #include "framework/game/utilities/game_utilities.h"
 #include "game/track_config.h"
+#include "platform/ui/packages.h"
 #include "platform/ui/tweens.h"
 #include "screens/race/race_presenter.h"
 #include "screens/race/scoreboard.h"
@@ -49,6 +50,15 @@ void TimeLimitView::_Init() {
     SPlayer::isRunning(true);
     CloseRaceView<TimeLimitView>();
     Race().StartActivity();
+  });
+}
+
+// Only the player's avatar is sure to be the one shown: the opponent's is drawn as the race is offered.
+void TimeLimitView::Preload() {
+  ui::Packages::Warm([]() -> ui::Widget& {
+    auto& view = ui::Packages::Create<ui::Panel>("TimeLimitView", kName);
+    ShowStandings(view.Get<ui::Panel>("pk"));
+    return view;
   });
 }
 

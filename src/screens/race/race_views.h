@@ -20,6 +20,9 @@ class TimeLimitView : public RacePopup {
  public:
   static constexpr std::string_view kName = "TimeLimitView";
 
+  // Has the warmer paint the standings as code fills them in, with the player's own avatar.
+  static void Preload();
+
  private:
   void _Init() override;
   void _RefreshData(const IData*) override;

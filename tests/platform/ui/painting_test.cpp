@@ -3,6 +3,10 @@
 #include "platform/render/display.h"
 #include "platform/render/material.h"
 #include "platform/scene/templates.h"
+#include "platform/ui/packages/catalogue.h"
+#include "platform/ui/paint/brush.h"
+#include "platform/ui/paint/drawing.h"
+#include "platform/ui/paint/painter.h"
 #include "platform/ui/ui_test.h"
 #include "platform/ui/widgets/model_view.h"
 #include "platform/ui/widgets/picture.h"
@@ -209,6 +213,68 @@ TEST_F(Painting, APictureIsInTheFirstFrameThatShowsItAndAReplacedOneStaysUntilIt
   }
   EXPECT_THAT(shown, testing::Each(testing::AnyOf(kRed, kBlue)));
   EXPECT_EQ(shown.back(), kBlue);
+}
+
+// Remembers the density that it was last painted at.
+struct DensityProbe : Widget {
+  std::string_view Kind() const override { return "probe"; }
+  void Paint(const Brush& brush) override { density = brush.density; }
+  float density = 0;
+};
+
+TEST_F(Painting, PicturesAreMadeForTheScaleAtRestWhileATransitionHoldsItsStart) {
+  Write("shown.json", R"({"children": [{"name": "x"}], "transitions": {"burst": {"auto": true, "steps": [
+      {"target": "x", "at": 0.5, "for": 0.5, "from": {"scale": [2, 0.5]}, "to": {"scale": [1, 1]}}]}}})");
+  auto& panel = Packages::Create<Panel>("T/shown");
+  const auto& probe = panel.Get<Panel>("x").Add(Make<DensityProbe>());
+  Stage::Root().Add(panel);
+  // A unit is half a pixel, at rest and all through the transition.
+  for (int frame = 0; frame < 80; ++frame) {
+    engine->Draw();
+    ASSERT_FLOAT_EQ(probe.density, 0.5f) << "frame " << frame;
+    Step();
+  }
+  EXPECT_EQ(panel.Get("x").Scale(), Vec2(1));
+}
+
+// Screens of twenty pictures of 250 x 250 pixels, made already: the sheet has room for 25 such.
+class SheetPainting : public Painting {
+ protected:
+  void SetUp() override {
+    Painting::SetUp();
+    for (const int first : {0, 20}) {
+      std::string children;
+      for (int i = first; i < first + 20; ++i) {
+        WriteSquare(fmt::format("s{}", i), fmt::format("#{:02x}0000", i * 5));
+        children += fmt::format(R"({}{{"item": "s{}", "size": [500, 500]}})", children.empty() ? "" : ",", i);
+      }
+      Write(fmt::format("screen{}.json", first), R"({"children": [)" + children + "]}");
+    }
+  }
+
+  Panel& ShowScreen(int first) {
+    auto& screen = Packages::Create<Panel>(fmt::format("T/screen{}", first));
+    for (Widget* picture : screen.Children()) SpriteOf(*picture);
+    return Stage::Root().Add(screen);
+  }
+
+  static std::shared_ptr<Sprite> SpriteOf(const Widget& picture) {
+    return Catalogue::Get().DrawingOf(picture.GetIcon())->SpriteFor(picture.Size(), 0.5f, true);
+  }
+};
+
+// Otherwise the first ones come back between the draws of the frame, and the driver finishes each draw first.
+TEST_F(SheetPainting, WhenTheSheetStartsOverAsAScreenOpensAllOfItIsOnTheNewOneBeforeAnythingIsDrawn) {
+  Step(10);
+  ShowScreen(0);
+  engine->Draw();
+  Stage::Root().ChildAt(0).Dispose();
+  Panel& opened = ShowScreen(20);
+  const int sheets = Painter::Get().SheetEdition();
+  Stage::DrawBackdrop(Stage::Purpose::Play);
+  ASSERT_EQ(Painter::Get().SheetEdition(), sheets + 1);
+  for (Widget* picture : opened.Children()) EXPECT_TRUE(Painter::Get().Holds(*SpriteOf(*picture)));
+  Painter::Get().Finish();
 }
 
 TEST_F(Painting, WarmingShowsNothingAndKeepsNoWidgets) {

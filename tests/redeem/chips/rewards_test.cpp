@@ -85,6 +85,39 @@ TEST_F(ChipRewards, WithoutVideosAGroupIsTripledAndCreditsOnceWhatItShows) {
   EXPECT_TRUE(CardAmounts().empty());
 }
 
+// The art and the amount of each card that shows a reward.
+std::vector<std::string> Cards(ui::Panel& group) {
+  std::vector<std::string> cards;
+  for (const char* name : {"card_1", "card_2", "card_3"}) {
+    ui::Panel& card = group.Get<ui::Panel>(name);
+    const std::string art = card.Get("gameSkin.gameSkin").GetIcon();
+    if (card.IsVisible() && !art.empty()) cards.push_back(art + " " + TextOf(card.Get("chipCount")));
+  }
+  return cards;
+}
+
+// What the warmer paints ahead of the first chest, which shows the newbie reward.
+TEST_F(ChipRewards, AGroupMadeAheadShowsAtOnceWhatTheNewbieDrawsAndDrawsNothing) {
+  Switches(R"({"show_video": 2})");
+  LaunchOnVersion(1);
+  const Random draws = Random::Game();
+  ui::Panel& ahead = XRedeemHelper::GetSkinRewardGroupAhead();
+  const auto shown = Cards(ahead);
+  ahead.Dispose();
+  EXPECT_EQ(Random(draws).Bits(), Random::Game().Bits());
+  EXPECT_EQ(Held(FF, kKing), 0);
+
+  SkinRewardGroup& drawn = STopUILayer::instance().Add(XRedeemHelper::GetSkinRewardGroup());
+  Run(1.5);
+  EXPECT_EQ(Cards(drawn), shown);
+  EXPECT_EQ(shown.size(), 3U);
+  drawn.RewardChip(1);
+  // The newbie reward is gone, and what the next chest draws cannot be known ahead.
+  ui::Panel& after = XRedeemHelper::GetSkinRewardGroupAhead();
+  EXPECT_THAT(Cards(after), testing::IsEmpty());
+  after.Dispose();
+}
+
 TEST_F(ChipRewards, AFreeRewardLeadsToTheSkinGuideOnce) {
   LaunchOnVersion(2);
   const auto takeReward = [&] {

@@ -19,6 +19,7 @@ struct Setting {
   Value Read(Widget& target) const;
   void Write(Widget& target, Value written) const;
 
+  bool IsScale() const { return !properties.empty() && properties[0].name == "scale"; }
   bool IsEarly() const { return path.empty() && !properties.empty() && properties[0].early; }
   bool SetsSameAs(const Setting& other) const;
 

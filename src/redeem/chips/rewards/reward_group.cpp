@@ -15,11 +15,21 @@ constexpr int kChestsInOne = 3;
 void SkinRewardGroup::Init(bool showAppearEffect) {
   if (std::exchange(isInit_, true)) return;
   cards_.Draw(!SkinChipPresenter::Instance().finishNewGuideReward());
+  if (CoreDataPresenter::GameAbData().show_video != 1) SkinUtil::LogTag("宝箱奖励：皮肤翻三倍");
+  Deal(showAppearEffect);
+}
+
+void SkinRewardGroup::ShowNewbieReward() {
+  if (SkinChipPresenter::Instance().finishNewGuideReward() || std::exchange(isInit_, true)) return;
+  cards_.Draw(true);
+  Deal(false);
+}
+
+void SkinRewardGroup::Deal(bool turnUp) {
   if (CoreDataPresenter::GameAbData().show_video != 1) {
     for (SkinChipRewardEntry& reward : cards_.rewards) reward.rewardChipCount *= kChestsInOne;
-    SkinUtil::LogTag("宝箱奖励：皮肤翻三倍");
   }
-  cards_.Deal(*this, showAppearEffect);
+  cards_.Deal(*this, turnUp);
 }
 
 void SkinRewardGroup::RewardChip(int mul) {
