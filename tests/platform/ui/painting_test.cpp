@@ -277,6 +277,38 @@ TEST_F(SheetPainting, WhenTheSheetStartsOverAsAScreenOpensAllOfItIsOnTheNewOneBe
   Painter::Get().Finish();
 }
 
+// The same holds for what a frame shows anew in any other way.
+TEST_F(SheetPainting, WhatFadesInIsReplacedOrIsWaitedForIsOnTheSheetBeforeAnythingIsDrawn) {
+  Step(10);
+  const auto placedBeforeDrawing = [](const std::vector<Widget*>& pictures) {
+    Stage::DrawBackdrop(Stage::Purpose::Play);
+    for (Widget* picture : pictures)
+      EXPECT_TRUE(Painter::Get().Holds(*SpriteOf(*picture))) << picture->GetIcon();
+    Painter::Get().Finish();
+  };
+
+  auto& faded = Packages::Create<Panel>("T/screen0");
+  faded.SetAlpha(0);
+  for (Widget* picture : faded.Children()) SpriteOf(*picture);
+  Stage::Root().Add(faded);
+  placedBeforeDrawing(faded.Children());
+
+  engine->Draw();
+  std::vector<Widget*> replaced;
+  for (int i = 0; i < 3; ++i) {
+    Widget& picture = faded.ChildAt(i);
+    picture.SetIcon(fmt::format("ui://T/s{}", 20 + i));
+    SpriteOf(picture);
+    replaced.push_back(&picture);
+  }
+  placedBeforeDrawing(replaced);
+
+  engine->Draw();
+  faded.Dispose();
+  // Made by none so far, so the frame waits for them.
+  placedBeforeDrawing(Stage::Root().Add(Packages::Create<Panel>("T/screen20")).Children());
+}
+
 TEST_F(Painting, WarmingShowsNothingAndKeepsNoWidgets) {
   Packages::Warm("General");
   const int before = Stage::CountWidgets();
