@@ -1,6 +1,5 @@
 #include "platform/ui/paint/picture_worker.h"
 
-#include <malloc.h>
 #include <pthread.h>
 
 #include <algorithm>
@@ -124,21 +123,7 @@ void PictureWorker::Work(const std::stop_token& stop) {
     lock.unlock();
     job->TryRun();
     lock.lock();
-    if (waiting_.empty()) GiveBackMemory(lock);
   }
-}
-
-// Making a picture takes far more memory for a moment than the picture keeps, and that is left free in the
-// threads' own heaps. Once the worker has caught up, it goes back to the system, as memory is tight, at most
-// five times a second: trimming holds the heaps' locks, which the frame's allocations may wait on.
-void PictureWorker::GiveBackMemory(std::unique_lock<std::mutex>& lock) {
-  constexpr auto kLeast = std::chrono::milliseconds(200);
-  const auto now = std::chrono::steady_clock::now();
-  if (now - trimmed_ < kLeast) return;
-  trimmed_ = now;
-  lock.unlock();
-  malloc_trim(0);
-  lock.lock();
 }
 
 }  // namespace plummet::ui

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -80,15 +79,12 @@ class PictureWorker {
   // Some of the cores, with one left to the frame and one to the graphics driver.
   static int DefaultThreads();
   void Work(const std::stop_token& stop);
-  // With the lock held, which it lets go of meanwhile.
-  void GiveBackMemory(std::unique_lock<std::mutex>& lock);
 
   mutable std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<std::shared_ptr<Order::Job>> waiting_;
   std::shared_ptr<std::atomic<int64_t>> aheadLeft_ = std::make_shared<std::atomic<int64_t>>(kAheadBytes);
   const SvgDecoding decoding_;
-  std::chrono::steady_clock::time_point trimmed_;  // under the lock
   // Last, so that they stop before the rest goes.
   std::vector<std::jthread> threads_;
 };
