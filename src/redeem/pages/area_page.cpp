@@ -21,6 +21,12 @@ void AreaPage::InitTouchListener() {
   XRedeemTestModeDialog::InitTest(Child("btnTest"));
 }
 
+std::optional<RedeemGameType> AreaPage::MainGame() {
+  const auto games = XRedeemPresenter::Instance().GetGameList();
+  if (games.empty()) return std::nullopt;
+  return games.front();
+}
+
 ui::Panel& AreaPage::AddGameTab(ui::Panel& row, std::string_view url, RedeemGameType game) {
   auto& tab = row.Add(ui::Packages::Create<ui::Panel>(url));
   tab.SetIcon(RedeemInitMgr::GetGameTopIcon(game));

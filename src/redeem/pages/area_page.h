@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/app/dialogs/dialog_manager.h"
 #include "redeem/types.h"
 
@@ -8,6 +10,12 @@ namespace plummet {
 // What all redeem and skin pages share: the way back, the rules, the testers' button, and in version 1 a row
 // of games as tabs.
 class AreaPage : public SDialog {
+ public:
+  // The game whose list a page shows first, for warming; none when there is nothing to show.
+  using FirstGame = std::optional<RedeemGameType> (*)();
+  // Version 3's: the main game.
+  static std::optional<RedeemGameType> MainGame();
+
  protected:
   void InitTouchListener() override;
   virtual const char* backButton() const { return "btnBack"; }

@@ -36,11 +36,7 @@ void XRedeemDialogV3::Preload() {
       [](RedeemGameType) -> RedeemItem& {
         return ui::Packages::CreateAs<XRedeemItemV3>(XRedeemItemV3::ITEMURL);
       },
-      []() -> std::optional<RedeemGameType> {
-        const auto games = Redeem().GetGameList();
-        if (games.empty()) return std::nullopt;
-        return games.front();
-      });
+      MainGame);
 }
 
 void XRedeemDialogV3::OnInit() {

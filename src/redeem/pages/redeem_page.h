@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "framework/app/ui/ui_extend.h"
 #include "redeem/pages/area_page.h"
 #include "redeem/presenter/show_entries.h"
@@ -15,7 +13,6 @@ class RedeemItem;
 class RedeemPage : public AreaPage {
  public:
   using ItemMaker = RedeemItem& (*)(RedeemGameType game);
-  using FirstGame = std::optional<RedeemGameType> (*)();
 
  protected:
   // Has the items that a page fills in for the game that it shows first warmed, one in each of the warmer's

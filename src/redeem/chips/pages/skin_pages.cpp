@@ -111,11 +111,7 @@ SkinItem& SkinChipDialogV2::NewItem() const {
 
 void SkinChipDialogV3::Preload() {
   WarmRoles([]() -> SkinItem& { return ui::Packages::CreateAs<SkinChipItemV3>(SkinChipItemV3::ITEMURL); },
-            []() -> std::optional<RedeemGameType> {
-              const auto games = XRedeemPresenter::Instance().GetGameList();
-              if (games.empty()) return std::nullopt;
-              return games.front();
-            });
+            MainGame);
 }
 
 void SkinChipDialogV3::OnInit() {

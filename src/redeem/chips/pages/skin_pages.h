@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "redeem/chips/chip_presenter.h"
 #include "redeem/pages/area_page.h"
 
@@ -13,7 +11,6 @@ class SkinItem;
 class SkinPage : public AreaPage {
  public:
   using ItemMaker = SkinItem& (*)();
-  using FirstGame = std::optional<RedeemGameType> (*)();
 
  protected:
   // Has the items of the list that a page shows first warmed as it fills them, one in each of the warmer's
