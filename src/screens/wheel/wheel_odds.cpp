@@ -76,9 +76,14 @@ const std::vector<SpinItemData>& SpinActivityPrecenter::GetSpinData() {
 }
 
 std::vector<SpinItemData> SpinActivityPrecenter::LastSectors() const {
-  if (Data().spinItemDatas.size() == kSectorCount) return Data().spinItemDatas;
+  const std::vector<SpinItemData>& saved = Data().spinItemDatas;
   std::vector<SpinItemData> sectors;
-  for (int position = 0; position < kSectorCount; ++position) sectors.push_back({SpinPrize(position + 1)});
+  for (int position = 0; position < kSectorCount; ++position) {
+    const auto prize = SpinPrize(position + 1);
+    // A saved sector out of its place comes from a save that was spoilt.
+    const bool kept = saved.size() == kSectorCount && saved[position].type == prize;
+    sectors.push_back(kept ? saved[position] : SpinItemData{prize});
+  }
   return sectors;
 }
 

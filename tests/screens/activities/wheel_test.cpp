@@ -43,6 +43,40 @@ class WheelTest : public ActivityTest {
   }
 };
 
+// What the warmer fills the wheel with before it opens: the saved sectors, unless the save was spoilt.
+TEST_F(WheelTest, TheLastSectorsAreTheSavedOnesOrElseEachPrizeInItsPlaceWithoutAnAmount) {
+  std::vector<SpinItemData> whole;
+  for (int position = 0; position < kSectorCount; ++position)
+    whole.push_back({SpinPrize(position + 1), 10.0f + position});
+  std::vector<SpinItemData> swapped = whole, unknown = whole;
+  std::swap(swapped[0], swapped[1]);
+  unknown[2].type = SpinPrize(9);
+  const struct {
+    const char* name;
+    std::vector<SpinItemData> saved;
+    std::vector<float> amounts;
+  } cases[] = {{"none", {}, {0, 0, 0, 0, 0, 0}},
+               {"whole", whole, {10, 11, 12, 13, 14, 15}},
+               {"one short", {whole.begin(), whole.end() - 1}, {0, 0, 0, 0, 0, 0}},
+               {"two swapped", swapped, {0, 0, 12, 13, 14, 15}},
+               {"a prize that there is not", unknown, {10, 11, 0, 13, 14, 15}}};
+  for (const auto& each : cases) {
+    if (&each == cases) {
+      LaunchWith({.spinItemDatas = each.saved});
+    } else {
+      Store(SpinActivityData{.spinItemDatas = each.saved, .day = 1});
+      Preferences::Save();
+      KillAndRestart();
+    }
+    const std::vector<SpinItemData> sectors = Wheel().LastSectors();
+    ASSERT_EQ(sectors.size(), size_t{kSectorCount}) << each.name;
+    for (int position = 0; position < kSectorCount; ++position) {
+      EXPECT_EQ(sectors[position].type, SpinPrize(position + 1)) << each.name;
+      EXPECT_EQ(sectors[position].amount, each.amounts[position]) << each.name << " at " << position;
+    }
+  }
+}
+
 TEST_F(WheelTest, TheTwoFreeSpinsAreFixedAndCannotBeSkipped) {
   LaunchAt(1);
   KillAndRestart();
