@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "support/engine_test.h"
 
 namespace plummet::ui {
@@ -29,8 +31,70 @@ TEST_F(AtlasTest, ASpriteSharesAShelfOfAboutItsHeight) {
   EXPECT_TRUE(atlas.HasRoomFor(*shorter));
   atlas.PlaceOf(*shorter);
   EXPECT_EQ(atlas.PlaceOf(*wide.front()).origin, first);
-  // One far shorter would waste a shelf, and there is none left.
-  EXPECT_FALSE(atlas.HasRoomFor(*Block({200, 20})));
+  // One far shorter would waste a shelf, and there is none left: it goes on a taller one rather than start
+  // the sheet over.
+  const auto far = Block({200, 20});
+  EXPECT_FALSE(atlas.HasRoomFor(*far));
+  const int edition = atlas.Edition();
+  atlas.PlaceOf(*far);
+  EXPECT_EQ(atlas.Edition(), edition);
+  EXPECT_EQ(atlas.PlaceOf(*wide.front()).origin, first);
+}
+
+// Texts that change leave sprites behind. Where all of a shelf's are gone, it is used again, and the sheet
+// starts over only when the live ones leave no room.
+TEST_F(AtlasTest, TheRoomOfSpritesThatAreGoneIsUsedAgainBeforeTheSheetStartsOver) {
+  Atlas atlas;
+  const int edition = atlas.Edition();
+  std::vector<std::shared_ptr<Sprite>> kept;
+  std::shared_ptr<Sprite> counter;
+  for (int value = 0; value < 5000; ++value) {
+    counter = Block({60 + value % 9 * 20, 40});
+    atlas.PlaceOf(*counter);
+    if (value % 500 == 0) kept.push_back(counter);
+  }
+  EXPECT_EQ(atlas.Edition(), edition);
+  for (const auto& sprite : kept) EXPECT_TRUE(atlas.Holds(*sprite));
+}
+
+// Where a held sprite's padded pixels lie on the sheet.
+Rect OnSheet(Atlas& atlas, Sprite& sprite) {
+  return {atlas.PlaceOf(sprite).origin + sprite.Ink().position - 1.0f, sprite.Ink().size + 2.0f};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.position.x < b.End().x && b.position.x < a.End().x && a.position.y < b.End().y &&
+         b.position.y < a.End().y;
+}
+
+// However the room is taken back, no sprite is placed over a live one, nor off the sheet. Generated texts and
+// pictures, most of which go soon while a few stay long.
+TEST_F(AtlasTest, NoSpriteIsPlacedOverALiveOne) {
+  Atlas atlas;
+  std::mt19937 random(7);
+  const auto between = [&](int least, int most) {
+    return std::uniform_int_distribution(least, most)(random);
+  };
+  std::vector<std::shared_ptr<Sprite>> live;
+  for (int i = 0; i < 3000; ++i) {
+    const bool text = between(0, 3) > 0;
+    auto sprite =
+        Block(text ? Int2(between(40, 300), between(20, 60)) : Int2(between(10, 290), between(10, 300)));
+    atlas.PlaceOf(*sprite);
+    live.push_back(std::move(sprite));
+    while (live.size() > 40) live.erase(live.begin() + between(0, 39));
+    std::vector<Rect> taken;
+    for (const auto& each : live) {
+      if (!atlas.Holds(*each)) continue;
+      const Rect place = OnSheet(atlas, *each);
+      const Vec2 sheet = atlas.PlaceOf(*each).textureSize;
+      ASSERT_TRUE(place.position.x >= 0 && place.position.y >= 0 && place.End().x <= sheet.x &&
+                  place.End().y <= sheet.y)
+          << "sprite " << i;
+      for (const Rect& other : taken) ASSERT_FALSE(Overlap(place, other)) << "sprite " << i;
+      taken.push_back(place);
+    }
+  }
 }
 
 }  // namespace

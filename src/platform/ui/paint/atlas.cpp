@@ -55,7 +55,6 @@ void Atlas::StartOver() {
   if (std::exchange(side_, side) != side) Allocate(sheet_, Int2(side), nullptr);
   ++edition_;
   shelves_.clear();
-  usedHeight_ = 0;
 }
 
 bool Atlas::IsLarge(const Sprite& sprite) {
@@ -68,17 +67,16 @@ bool Atlas::Holds(const Sprite& sprite) const {
 }
 
 bool Atlas::HasRoomFor(const Sprite& sprite) const {
-  const Int2 size = PaddedSize(sprite);
-  return sprite.edition_ == edition_ || IsLarge(sprite) || ShelfFor(size).has_value() ||
-         usedHeight_ + ShelfHeight(size) <= side_;
+  return sprite.edition_ == edition_ || IsLarge(sprite) || FitsAsItIs(PaddedSize(sprite));
 }
+
+bool Atlas::FitsAsItIs(Int2 size) const { return ShelfFor(size) || GapFor(ShelfHeight(size)); }
 
 Atlas::Place Atlas::PlaceOf(Sprite& sprite) {
   if (IsLarge(sprite)) return PlaceAlone(sprite);
-  if (!HasRoomFor(sprite)) StartOver();
   if (sprite.edition_ != edition_) {
     const Image ink = PaddedInk(sprite);
-    const Int2 at = Reserve(ink.size);
+    const Int2 at = Reserve(sprite, ink.size);
     glBindTexture(GL_TEXTURE_2D, sheet_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, at.x, at.y, ink.size.x, ink.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     ink.pixels.data());
@@ -94,10 +92,10 @@ Atlas::Place Atlas::PlaceAlone(Sprite& sprite) {
   return {entry->second, Vec2(0), sprite.Size(), SidesOf(sprite.Pixels().size)};
 }
 
-// The lowest shelf that has room and wastes little above the sprite.
-std::optional<size_t> Atlas::ShelfFor(Int2 size) const {
+// The lowest shelf that has room and wastes little above the sprite, or any above it at all.
+std::optional<size_t> Atlas::ShelfFor(Int2 size, bool anyTaller) const {
   const int height = ShelfHeight(size);
-  const int tallest = height + std::max(kShelfStep, height / 4);
+  const int tallest = anyTaller ? side_ : height + std::max(kShelfStep, height / 4);
   std::optional<size_t> best;
   for (size_t i = 0; i < shelves_.size(); ++i) {
     const Shelf& open = shelves_[i];
@@ -107,11 +105,43 @@ std::optional<size_t> Atlas::ShelfFor(Int2 size) const {
   return best;
 }
 
-Int2 Atlas::Reserve(Int2 size) {
-  const std::optional<size_t> found = ShelfFor(size);
-  Shelf& shelf = found ? shelves_[*found] : shelves_.emplace_back(Shelf{{0, usedHeight_}, ShelfHeight(size)});
-  if (!found) usedHeight_ += shelf.height;
+// The top of the highest free band between shelves, or below them, where a new shelf fits.
+std::optional<int> Atlas::GapFor(int height) const {
+  int top = 0;
+  for (const Shelf& shelf : shelves_) {
+    if (shelf.next.y - top >= height) return top;
+    top = shelf.next.y + shelf.height;
+  }
+  return side_ - top >= height ? std::optional(top) : std::nullopt;
+}
+
+void Atlas::FreeEmptyShelves() {
+  std::erase_if(shelves_, [](const Shelf& shelf) {
+    return std::ranges::all_of(shelf.held, [](const auto& sprite) { return sprite.expired(); });
+  });
+}
+
+// Texts that change keep leaving sprites behind, and pictures of a closed screen stay until a frame wants the
+// room: a shelf is taken back only when all of it is gone, and the sheet starts over only when what is left
+// leaves no room, not even on a shelf far taller than the sprite.
+Int2 Atlas::Reserve(Sprite& sprite, Int2 size) {
+  const int height = ShelfHeight(size);
+  if (!FitsAsItIs(size)) FreeEmptyShelves();
+  std::optional<size_t> found = ShelfFor(size);
+  if (!found && !GapFor(height)) found = ShelfFor(size, true);
+  if (!found) {
+    if (!GapFor(height)) StartOver();
+    found = OpenShelf(*GapFor(height), height);
+  }
+  Shelf& shelf = shelves_[*found];
+  shelf.held.push_back(sprite.weak_from_this());
   return std::exchange(shelf.next, shelf.next + Int2(size.x, 0));
+}
+
+size_t Atlas::OpenShelf(int top, int height) {
+  const auto below = std::ranges::find_if(shelves_, [&](const Shelf& shelf) { return shelf.next.y > top; });
+  const auto opened = shelves_.insert(below, Shelf{{0, top}, height, {}});
+  return static_cast<size_t>(opened - shelves_.begin());
 }
 
 void Atlas::Sweep() {

@@ -10,8 +10,9 @@
 
 namespace plummet::ui {
 
-// Sprites in graphics memory. The small ones share one sheet, so that they are drawn together; when it is
-// full it starts over, and those still in use come back as they are drawn. A large one has its own texture.
+// Sprites in graphics memory. The small ones share one sheet, so that they are drawn together. A shelf of it
+// whose sprites are all gone is free again; only when the sheet is full of live ones does it start over, and
+// those still in use come back as they are drawn. A large one has its own texture.
 class Atlas {
  public:
   // Where a sprite's pixels are.
@@ -30,7 +31,8 @@ class Atlas {
   static void Allocate(GLuint texture, Int2 size, const Pixel* pixels);
 
   bool Holds(const Sprite& sprite) const;
-  // False when placing the sprite would start the sheet over, so that all waiting to be drawn must go first.
+  // False when placing the sprite may write over what was placed before, so that all waiting to be drawn must
+  // go first.
   bool HasRoomFor(const Sprite& sprite) const;
   Place PlaceOf(Sprite& sprite);
   // Frees the textures of large sprites that are gone.
@@ -42,19 +44,23 @@ class Atlas {
   struct Shelf {
     Int2 next;
     int height;
+    std::vector<std::weak_ptr<Sprite>> held;
   };
 
   static bool IsLarge(const Sprite& sprite);
   void StartOver();
   Place PlaceAlone(Sprite& sprite);
-  std::optional<size_t> ShelfFor(Int2 size) const;
-  Int2 Reserve(Int2 size);
+  std::optional<size_t> ShelfFor(Int2 size, bool anyTaller = false) const;
+  std::optional<int> GapFor(int height) const;
+  bool FitsAsItIs(Int2 size) const;
+  void FreeEmptyShelves();
+  size_t OpenShelf(int top, int height);
+  Int2 Reserve(Sprite& sprite, Int2 size);
 
   gl::TextureName sheet_;
   int side_ = 0;
   int edition_ = 0;
-  std::vector<Shelf> shelves_;
-  int usedHeight_ = 0;
+  std::vector<Shelf> shelves_;  // from the top of the sheet down
   std::map<std::weak_ptr<Sprite>, gl::TextureName, std::owner_less<>> large_;
 };
 
