@@ -215,6 +215,38 @@ TEST_F(Painting, APictureIsInTheFirstFrameThatShowsItAndAReplacedOneStaysUntilIt
   EXPECT_EQ(shown.back(), kBlue);
 }
 
+// A text that moves into sight, one whose scale comes to rest and a picture whose successor the worker makes
+// over frames are each placed in the pass before the scene. Placed among the frame's drawing, each would make
+// the graphics driver finish that drawing first.
+TEST_F(Painting, AFrameDrawsOnlyWhatItsPassHasPlaced) {
+  Write("red.svg", Speckled("#f00"));
+  Write("blue.svg", Speckled("#00f"));
+  Step(10);
+  Panel& panel = Show(R"({"children": [
+      {"rect": [0, 0, 1080, 400], "clip": true, "children": [
+          {"name": "rolling", "kind": "text", "rect": [0, -90, 400, 80], "text": "X 2", "fontSize": 60}]},
+      {"name": "zoomed", "at": [0, 500], "scale": [2, 2], "children": [
+          {"kind": "text", "size": [400, 80], "text": "Zoomed", "fontSize": 60}]},
+      {"name": "picture", "item": "red", "rect": [0, 1000, 500, 500]}]})");
+  engine->Draw();
+  Widget& picture = panel.Get("picture");
+  picture.SetIcon("ui://T/blue");
+  const auto successor = Catalogue::Get().DrawingOf(picture.GetIcon());
+  Painter& painter = Painter::Get();
+  for (int frame = 0; frame < 60 || !successor->SpriteFor(picture.Size(), 0.5f, false); ++frame) {
+    ASSERT_LT(frame, 100'000) << "the successor never came";
+    panel.Get("rolling").SetY(-90.0f + 4.0f * static_cast<float>(std::min(frame, 40)));
+    if (frame == 5) panel.Get("zoomed").SetScale(Vec2(1));
+    engine->Frame();
+    Stage::DrawBackdrop(Stage::Purpose::Play);
+    const int64_t placed = painter.Placements();
+    Stage::Draw(Stage::Purpose::Play);
+    ASSERT_EQ(painter.Placements(), placed) << "frame " << frame;
+  }
+  engine->Draw();
+  EXPECT_EQ(Display::Get().ReadPixels().At({125, 625}), kBlue);
+}
+
 // Remembers the density that it was last painted at.
 struct DensityProbe : Widget {
   std::string_view Kind() const override { return "probe"; }

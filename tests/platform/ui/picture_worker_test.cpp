@@ -92,8 +92,36 @@ TEST_F(ThreadedPictureWorker, WhatAFrameWaitsForGoesFirst) {
   go.count_down();
   EXPECT_EQ(NumberOf(first.Get()), 0);
   // Asked for, it would be made here, out of the worker's turn.
-  while (!last.IsReady()) std::this_thread::yield();
+  while (!last.IsReady()) {
+    worker.HandOver();
+    std::this_thread::yield();
+  }
   EXPECT_THAT(sequence, ElementsAre(2, 4, 1, 3));
+}
+
+// Made by a thread, a sprite waits to be handed over at the start of a frame, so that none comes in the
+// middle of a frame's drawing. One that a frame waits for is its own at once.
+TEST_F(ThreadedPictureWorker, WhatTheThreadsMakeIsReadyOnceItIsHandedOver) {
+  PictureWorker worker(1);
+  std::latch made(1);
+  const PictureWorker::Order order = worker.Make(
+      [&] {
+        made.count_down();
+        return Numbered(1);
+      },
+      false);
+  made.wait();
+  // Long enough for the thread to be done with it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(order.IsReady());
+  EXPECT_EQ(order.IfReady(), nullptr);
+  while (!worker.HandOver()) std::this_thread::yield();
+  EXPECT_EQ(NumberOf(order.IfReady()), 1);
+  EXPECT_FALSE(worker.HandOver());
+
+  const PictureWorker::Order waited = worker.Make([] { return Numbered(2); }, true);
+  EXPECT_EQ(NumberOf(waited.Get()), 2);
+  EXPECT_TRUE(waited.IsReady());
 }
 
 TEST_F(ThreadedPictureWorker, APictureThatFailsIsLoggedAndTheRestGoOn) {
@@ -177,6 +205,9 @@ TEST_F(ThreadedPictureWorker, PicturesMadeAheadAreChargedAsTheyAreHeldPacked) {
       std::this_thread::yield();
     }
   }
+  // The last may still be on its way from the thread.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  PictureWorker::Get().HandOver();
   for (const auto& drawing : drawings) {
     const auto sprite = drawing->SpriteFor(Vec2(kSide), 1, false);
     ASSERT_TRUE(sprite) << drawing->Url() << " was turned away";

@@ -121,9 +121,9 @@ void Brush::Fill(const Rect& box, const Shade& shade) const {
 void Brush::Draw(Sprite& original, Rect box, const Shade& shade, const Rect& crop) const {
   Sprite& sprite = cutout ? original.Inverse() : grayed ? original.Grayed() : original;
   Stroke stroke(*this, box, cutout ? Shade(*cutout) : shade);
-  if (!painter || !CanSee(box) || IsEmpty(sprite.Ink()) || (stroke.IsClear() && !ordersOnly)) return;
-  // The pass that orders pictures places them too, what is about to fade in included: placing one among
-  // the frame's own drawing would make the graphics driver finish that drawing first.
+  if (!painter || IsEmpty(sprite.Ink()) || (!ordersOnly && (!CanSee(box) || stroke.IsClear()))) return;
+  // The pass that orders pictures places them too, what is about to fade in or to move into sight included:
+  // placing one among the frame's own drawing would make the graphics driver finish that drawing first.
   if (!IsHeld(sprite) || ordersOnly || stroke.IsClear()) return;
   const bool snapped = stroke.Snap(sprite.IsSliced() ? Vec2(-kSnapPixels) : sprite.Size());
   box = stroke.whole;

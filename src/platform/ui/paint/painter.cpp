@@ -156,6 +156,7 @@ bool Painter::Holds(const Sprite& sprite) const { return gpu_->atlas.Holds(sprit
 void Painter::Place(Sprite& sprite) {
   if (!gpu_->atlas.HasRoomFor(sprite)) gpu_->Flush();
   gpu_->atlas.PlaceOf(sprite);
+  ++placements_;
 }
 
 int Painter::SheetEdition() const { return gpu_->atlas.Edition(); }

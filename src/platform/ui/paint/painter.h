@@ -42,6 +42,9 @@ class Painter {
   // Whether the sprite is in graphics memory, and sending it there.
   bool Holds(const Sprite& sprite) const;
   void Place(Sprite& sprite);
+  // How many sprites have been placed so far. The pass before the scene places them, and a frame's own
+  // drawing should place none.
+  int64_t Placements() const { return placements_; }
   // Changes each time the sheet that holds the small sprites starts over, and they must be placed again.
   int SheetEdition() const;
   // Draws all that waits, and leaves the scissor at `clip` for drawing that is not the painter's.
@@ -57,6 +60,7 @@ class Painter {
  private:
   struct Gpu;
   std::unique_ptr<Gpu> gpu_;
+  int64_t placements_ = 0;
 };
 
 }  // namespace plummet::ui

@@ -28,13 +28,12 @@ struct PictureWorker::Order::Job {
 
   Making making;
   std::atomic<bool> begun{false};
+  std::atomic<bool> handedOver{false};
   std::promise<std::shared_ptr<Sprite>> promise;
   std::shared_future<std::shared_ptr<Sprite>> sprite;
 };
 
-bool PictureWorker::Order::IsReady() const {
-  return job_ && job_->sprite.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-}
+bool PictureWorker::Order::IsReady() const { return job_ && job_->handedOver; }
 
 std::shared_ptr<Sprite> PictureWorker::Order::IfReady() const {
   return IsReady() ? job_->sprite.get() : nullptr;
@@ -43,7 +42,9 @@ std::shared_ptr<Sprite> PictureWorker::Order::IfReady() const {
 std::shared_ptr<Sprite> PictureWorker::Order::Get() const {
   if (!job_) return nullptr;
   job_->TryRun();
-  return job_->sprite.get();
+  std::shared_ptr<Sprite> sprite = job_->sprite.get();
+  job_->handedOver = true;
+  return sprite;
 }
 
 struct PictureWorker::Reservation::Room {
@@ -115,14 +116,25 @@ size_t PictureWorker::Waiting() const {
       std::ranges::count_if(waiting_, [](const auto& job) { return !job->begun.load(); }));
 }
 
+bool PictureWorker::HandOver() {
+  std::vector<std::shared_ptr<Order::Job>> made;
+  {
+    const std::scoped_lock lock(mutex_);
+    made.swap(made_);
+  }
+  for (const auto& job : made) job->handedOver = true;
+  return !made.empty();
+}
+
 void PictureWorker::Work(const std::stop_token& stop) {
   std::unique_lock lock(mutex_);
   while (wake_.wait(lock, stop, [this] { return !waiting_.empty(); }) && !stop.stop_requested()) {
-    const std::shared_ptr<Order::Job> job = std::move(waiting_.front());
+    std::shared_ptr<Order::Job> job = std::move(waiting_.front());
     waiting_.pop_front();
     lock.unlock();
-    job->TryRun();
+    const bool ranHere = job->TryRun();
     lock.lock();
+    if (ranHere) made_.push_back(std::move(job));
   }
 }
 

@@ -30,6 +30,7 @@ class PictureWorker {
   // A sprite that is made, or waits to be.
   class Order {
    public:
+    // Once it is made and handed over.
     bool IsReady() const;
     // Null while it is not ready.
     std::shared_ptr<Sprite> IfReady() const;
@@ -74,6 +75,10 @@ class PictureWorker {
   void Hurry(const Order& order);
   // How many orders the worker has not begun.
   size_t Waiting() const;
+  // Makes ready what the threads have made since the last call, and tells whether there was any. Main
+  // thread, once a frame before its pictures are placed: one that came while the frame draws would be placed
+  // among its drawing, which makes the graphics driver finish that drawing first.
+  bool HandOver();
 
  private:
   // Some of the cores, with one left to the frame and one to the graphics driver.
@@ -83,6 +88,7 @@ class PictureWorker {
   mutable std::mutex mutex_;
   std::condition_variable_any wake_;
   std::deque<std::shared_ptr<Order::Job>> waiting_;
+  std::vector<std::shared_ptr<Order::Job>> made_;  // by the threads, not yet handed over
   std::shared_ptr<std::atomic<int64_t>> aheadLeft_ = std::make_shared<std::atomic<int64_t>>(kAheadBytes);
   const SvgDecoding decoding_;
   // Last, so that they stop before the rest goes.

@@ -7,6 +7,7 @@
 #include "platform/ui/packages/warmer.h"
 #include "platform/ui/paint/brush.h"
 #include "platform/ui/paint/painter.h"
+#include "platform/ui/paint/picture_worker.h"
 #include "platform/ui/stage/touches.h"
 #include "platform/ui/widgets/input.h"
 
@@ -159,7 +160,9 @@ void Stage::Update(float seconds) {
 
 bool Stage::OrderPictures(Purpose purpose) {
   const bool arrived = std::exchange(arrived_, false);
-  if (!std::exchange(changed_, false) && !arrived) return false;
+  const bool changed = std::exchange(changed_, false);
+  const bool handedOver = PictureWorker::Get().HandOver();
+  if (!changed && !arrived && !handedOver) return false;
   Painter& painter = Painter::Get();
   const auto pass = [&](Brush::Wait wait) {
     for (Panel* tree : {&backdrop_, &root_}) {
@@ -171,11 +174,12 @@ bool Stage::OrderPictures(Purpose purpose) {
       });
     }
   };
-  // First all that came is ordered, for the worker to make side by side. Then what the frame waits for is
-  // waited for, and all is placed, before anything is drawn: placing a picture among the frame's own drawing
-  // would make the graphics driver finish that drawing first.
+  // First all that came or changed is ordered, for the worker to make side by side. Then what the frame
+  // waits for is waited for, and all is placed, what the worker handed over included, before anything is
+  // drawn: placing a picture among the frame's own drawing would make the graphics driver finish that
+  // drawing first.
   const int edition = painter.SheetEdition();
-  pass(Brush::Wait::None);
+  if (changed || arrived) pass(Brush::Wait::None);
   pass(WaitIn(purpose));
   // A sheet that started over has lost what was placed on it before.
   if (painter.SheetEdition() != edition) pass(Brush::Wait::None);

@@ -185,7 +185,12 @@ void Text::Paint(const Brush& brush) {
       spriteCorner_ = made.mapped().corner;
     }
   }
-  if (!sprite_ || spriteDensity_ != brush.density) {
+  // In play, at a new density the old text stays for this frame, and the next frame's pass makes it anew:
+  // made here, it would be placed among the frame's drawing.
+  const bool keepsOld = brush.painter && !brush.ordersOnly && !brush.WaitsFor(true);
+  if (sprite_ && spriteDensity_ != brush.density && keepsOld) {
+    Stage::NoteChange();
+  } else if (!sprite_ || spriteDensity_ != brush.density) {
     TextImage text = TextImage::Of(Layout(), brush.density);
     sprite_ = std::make_shared<Sprite>(std::move(text.image));
     spriteDensity_ = brush.density;
