@@ -41,6 +41,19 @@ TEST_F(AtlasTest, ASpriteSharesAShelfOfAboutItsHeight) {
   EXPECT_EQ(atlas.PlaceOf(*wide.front()).origin, first);
 }
 
+// A picture made ahead is held packed, and going to graphics memory, on the sheet or alone, leaves it so.
+TEST_F(AtlasTest, APackedSpriteStaysPackedWhenItIsPlaced) {
+  Atlas atlas;
+  for (const Int2 size : {Int2(100, 50), Int2(600, 600)}) {
+    const auto sprite = Block(size);
+    sprite->Pack();
+    const int64_t packed = sprite->HeldBytes();
+    atlas.PlaceOf(*sprite);
+    EXPECT_EQ(sprite->HeldBytes(), packed) << size.x;
+    EXPECT_EQ(sprite->Pixels().At(size / 2), (Pixel{255, 255, 255, 255}));
+  }
+}
+
 // Texts that change leave sprites behind. Where all of a shelf's are gone, it is used again, and the sheet
 // starts over only when the live ones leave no room.
 TEST_F(AtlasTest, TheRoomOfSpritesThatAreGoneIsUsedAgainBeforeTheSheetStartsOver) {

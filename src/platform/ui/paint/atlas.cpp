@@ -20,16 +20,18 @@ int ShelfHeight(Int2 size) { return (size.y + kShelfStep - 1) / kShelfStep * kSh
 
 // The ink with its edge repeated once all round, so that the filter never reads a neighbour.
 Image PaddedInk(const Sprite& sprite) {
-  const Image& whole = sprite.Pixels();
   const Int2 first = sprite.Ink().position, size = sprite.Ink().size;
   Image padded(PaddedSize(sprite));
-  for (int y = 0; y < padded.size.y; ++y) {
-    const Pixel* from = &whole.pixels[(first.y + std::clamp(y - 1, 0, size.y - 1)) * whole.size.x + first.x];
-    Pixel* to = &padded.At({0, y});
-    std::copy_n(from, size.x, to + 1);
-    to[0] = from[0];
-    to[size.x + 1] = from[size.x - 1];
-  }
+  sprite.LendPixels([&](const Image& whole) {
+    for (int y = 0; y < padded.size.y; ++y) {
+      const Pixel* from =
+          &whole.pixels[(first.y + std::clamp(y - 1, 0, size.y - 1)) * whole.size.x + first.x];
+      Pixel* to = &padded.At({0, y});
+      std::copy_n(from, size.x, to + 1);
+      to[0] = from[0];
+      to[size.x + 1] = from[size.x - 1];
+    }
+  });
   return padded;
 }
 
@@ -88,8 +90,10 @@ Atlas::Place Atlas::PlaceOf(Sprite& sprite) {
 
 Atlas::Place Atlas::PlaceAlone(Sprite& sprite) {
   const auto [entry, isNew] = large_.try_emplace(sprite.weak_from_this());
-  if (isNew) Allocate(entry->second, sprite.Pixels().size, sprite.Pixels().pixels.data());
-  return {entry->second, Vec2(0), sprite.Size(), SidesOf(sprite.Pixels().size)};
+  const Int2 size = sprite.Size();
+  if (isNew)
+    sprite.LendPixels([&](const Image& pixels) { Allocate(entry->second, size, pixels.pixels.data()); });
+  return {entry->second, Vec2(0), sprite.Size(), SidesOf(size)};
 }
 
 // The lowest shelf that has room and wastes little above the sprite, or any above it at all.
@@ -134,6 +138,9 @@ Int2 Atlas::Reserve(Sprite& sprite, Int2 size) {
     found = OpenShelf(*GapFor(height), height);
   }
   Shelf& shelf = shelves_[*found];
+  // A sprite that is gone is kept in memory for as long as it is pointed at.
+  if (shelf.held.size() == shelf.held.capacity())
+    std::erase_if(shelf.held, [](const auto& held) { return held.expired(); });
   shelf.held.push_back(sprite.weak_from_this());
   return std::exchange(shelf.next, shelf.next + Int2(size.x, 0));
 }

@@ -71,6 +71,13 @@ const Image& Sprite::Pixels() const {
   return image_;
 }
 
+void Sprite::LendPixels(const std::function<void(const Image&)>& use) const {
+  if (packed_.empty()) return use(image_);
+  Image unpacked(image_.size);
+  UnpackRuns(packed_, unpacked.pixels);
+  use(unpacked);
+}
+
 void Sprite::Pack() {
   if (image_.pixels.empty()) return;
   packed_ = PackRuns(image_.pixels);

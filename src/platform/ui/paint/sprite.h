@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,6 +32,9 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
 
   // Unpacked first if they were packed. Main thread.
   const Image& Pixels() const;
+  // Lends the pixels to `use`, unpacked only for the while if they are packed: a sprite whose pixels are
+  // wanted once in a while, as when it goes to graphics memory, stays packed. Main thread.
+  void LendPixels(const std::function<void(const Image&)>& use) const;
   Vec2 Size() const { return image_.size; }
   // Holds the pixels as runs until they are next wanted, for a sprite that may wait long to be shown: the
   // flat colours and clear margins of drawn pictures pack to a fraction. Any thread, before others see it.
