@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/application.h"
+#include "platform/core/time.h"
 
 namespace plummet::ui {
 namespace {
@@ -76,6 +77,7 @@ bool Atlas::FitsAsItIs(Int2 size) const { return ShelfFor(size) || GapFor(ShelfH
 
 Atlas::Place Atlas::PlaceOf(Sprite& sprite) {
   if (IsLarge(sprite)) return PlaceAlone(sprite);
+  sprite.drawnInFrame_ = Time::Frame();
   if (sprite.edition_ != edition_) {
     const Image ink = PaddedInk(sprite);
     const Int2 at = Reserve(sprite, ink.size);
@@ -119,18 +121,31 @@ std::optional<int> Atlas::GapFor(int height) const {
   return side_ - top >= height ? std::optional(top) : std::nullopt;
 }
 
-void Atlas::FreeEmptyShelves() {
-  std::erase_if(shelves_, [](const Shelf& shelf) {
-    return std::ranges::all_of(shelf.held, [](const auto& sprite) { return sprite.expired(); });
+// Each sprite on a freed shelf that is still about must be placed again when next drawn.
+void Atlas::FreeShelves(bool unseenToo) {
+  // A sprite that the last frame drew is on its way to this one's, whose pass may not have come to it yet.
+  const int64_t lately = Time::Frame() - 1;
+  std::erase_if(shelves_, [&](const Shelf& shelf) {
+    const bool free = std::ranges::all_of(shelf.held, [&](const auto& held) {
+      const std::shared_ptr<const Sprite> sprite = held.lock();
+      return !sprite || (unseenToo && sprite->drawnInFrame_ < lately);
+    });
+    if (!free) return false;
+    for (const auto& held : shelf.held) {
+      if (const auto sprite = held.lock()) sprite->edition_ = 0;
+    }
+    return true;
   });
 }
 
 // Texts that change keep leaving sprites behind, and pictures of a closed screen stay until a frame wants the
-// room: a shelf is taken back only when all of it is gone, and the sheet starts over only when what is left
-// leaves no room, not even on a shelf far taller than the sprite.
+// room: a shelf is taken back when all of it is gone, or else when none of it is in sight, and the sheet
+// starts over only when what is left leaves no room, not even on a shelf far taller than the sprite.
 Int2 Atlas::Reserve(Sprite& sprite, Int2 size) {
   const int height = ShelfHeight(size);
-  if (!FitsAsItIs(size)) FreeEmptyShelves();
+  for (const bool unseenToo : {false, true}) {
+    if (!FitsAsItIs(size)) FreeShelves(unseenToo);
+  }
   std::optional<size_t> found = ShelfFor(size);
   if (!found && !GapFor(height)) found = ShelfFor(size, true);
   if (!found) {

@@ -11,8 +11,9 @@
 namespace plummet::ui {
 
 // Sprites in graphics memory. The small ones share one sheet, so that they are drawn together. A shelf of it
-// whose sprites are all gone is free again; only when the sheet is full of live ones does it start over, and
-// those still in use come back as they are drawn. A large one has its own texture.
+// whose sprites are all gone is free again, and then one whose sprites no frame has drawn of late; only when
+// the sheet is full of sprites in sight does it start over, and those still in use come back as they are
+// drawn. A large one has its own texture.
 class Atlas {
  public:
   // Where a sprite's pixels are.
@@ -53,7 +54,7 @@ class Atlas {
   std::optional<size_t> ShelfFor(Int2 size, bool anyTaller = false) const;
   std::optional<int> GapFor(int height) const;
   bool FitsAsItIs(Int2 size) const;
-  void FreeEmptyShelves();
+  void FreeShelves(bool unseenToo);
   size_t OpenShelf(int top, int height);
   Int2 Reserve(Sprite& sprite, Int2 size);
 

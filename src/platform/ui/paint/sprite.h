@@ -72,6 +72,7 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
   // Where its pixel (0, 0) is on the atlas's sheet, as long as that has this edition.
   Int2 onSheet_{0};
   int edition_ = 0;
+  int64_t drawnInFrame_ = 0;  // as the atlas last saw it
 };
 
 }  // namespace plummet::ui
