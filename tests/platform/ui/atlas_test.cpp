@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "support/engine_test.h"
@@ -70,20 +71,71 @@ TEST_F(AtlasTest, TheRoomOfSpritesThatAreGoneIsUsedAgainBeforeTheSheetStartsOver
   for (const auto& sprite : kept) EXPECT_TRUE(atlas.Holds(*sprite));
 }
 
-// Where a held sprite's padded pixels lie on the sheet.
-Rect OnSheet(Atlas& atlas, Sprite& sprite) {
-  return {atlas.PlaceOf(sprite).origin + sprite.Ink().position - 1.0f, sprite.Ink().size + 2.0f};
-}
-
 bool Overlap(const Rect& a, const Rect& b) {
   return a.position.x < b.End().x && b.position.x < a.End().x && a.position.y < b.End().y &&
          b.position.y < a.End().y;
+}
+
+// Places sprites as frames draw them, and notes where their padded pixels went on the sheet.
+struct Placing {
+  explicit Placing(Atlas& atlas) : atlas(atlas) {}
+
+  void Draw(const std::shared_ptr<Sprite>& sprite) {
+    const Atlas::Place place = atlas.PlaceOf(*sprite);
+    sheet = place.textureSize;
+    noted[sprite.get()] = {sprite, {place.origin + sprite->Ink().position - 1.0f, sprite->Ink().size + 2.0f}};
+  }
+
+  // Those held lie apart on the sheet, and within it.
+  void ExpectApart(int step) {
+    std::erase_if(noted, [](const auto& entry) { return entry.second.first.expired(); });
+    std::vector<Rect> taken;
+    for (const auto& [address, entry] : noted) {
+      const auto& [sprite, place] = entry;
+      if (!atlas.Holds(*sprite.lock())) continue;
+      ASSERT_TRUE(place.position.x >= 0 && place.position.y >= 0 && place.End().x <= sheet.x &&
+                  place.End().y <= sheet.y)
+          << "step " << step;
+      for (const Rect& other : taken) ASSERT_FALSE(Overlap(place, other)) << "step " << step;
+      taken.push_back(place);
+    }
+  }
+
+  Atlas& atlas;
+  Vec2 sheet{0};
+  std::map<const Sprite*, std::pair<std::weak_ptr<Sprite>, Rect>> noted;
+};
+
+// The pictures of a closed screen stay in their drawings. Those that no frame has drawn of late give their
+// room up to the next screen's, and the sheet does not start over; what a frame draws keeps its place.
+TEST_F(AtlasTest, PicturesOutOfSightGiveUpTheirRoomAndThoseInSightKeepIt) {
+  Atlas atlas;
+  Placing placing(atlas);
+  const int edition = atlas.Edition();
+  std::vector<std::shared_ptr<Sprite>> closed;
+  for (int screen = 0; screen < 30; ++screen) {
+    // Two shelves of a height of its own: five screens would fill the sheet.
+    std::vector<std::shared_ptr<Sprite>> shown;
+    for (int i = 0; i < 12; ++i) shown.push_back(Block({150, 60 + screen % 5 * 40}));
+    for (int frame = 0; frame < 3; ++frame) {
+      for (const auto& sprite : shown) placing.Draw(sprite);
+      for (const auto& sprite : shown) ASSERT_TRUE(atlas.Holds(*sprite)) << "screen " << screen;
+      engine->Frame();
+    }
+    // The frame that draws it last is not the one before the next screen's first.
+    engine->Frame();
+    closed.insert(closed.end(), shown.begin(), shown.end());
+    placing.ExpectApart(screen);
+    if (HasFatalFailure()) return;
+  }
+  EXPECT_EQ(atlas.Edition(), edition);
 }
 
 // However the room is taken back, no sprite is placed over a live one, nor off the sheet. Generated texts and
 // pictures, most of which go soon while a few stay long.
 TEST_F(AtlasTest, NoSpriteIsPlacedOverALiveOne) {
   Atlas atlas;
+  Placing placing(atlas);
   std::mt19937 random(7);
   const auto between = [&](int least, int most) {
     return std::uniform_int_distribution(least, most)(random);
@@ -93,20 +145,17 @@ TEST_F(AtlasTest, NoSpriteIsPlacedOverALiveOne) {
     const bool text = between(0, 3) > 0;
     auto sprite =
         Block(text ? Int2(between(40, 300), between(20, 60)) : Int2(between(10, 290), between(10, 300)));
-    atlas.PlaceOf(*sprite);
+    placing.Draw(sprite);
     live.push_back(std::move(sprite));
     while (live.size() > 40) live.erase(live.begin() + between(0, 39));
-    std::vector<Rect> taken;
-    for (const auto& each : live) {
-      if (!atlas.Holds(*each)) continue;
-      const Rect place = OnSheet(atlas, *each);
-      const Vec2 sheet = atlas.PlaceOf(*each).textureSize;
-      ASSERT_TRUE(place.position.x >= 0 && place.position.y >= 0 && place.End().x <= sheet.x &&
-                  place.End().y <= sheet.y)
-          << "sprite " << i;
-      for (const Rect& other : taken) ASSERT_FALSE(Overlap(place, other)) << "sprite " << i;
-      taken.push_back(place);
+    // Frames go by, each drawing some of what lives.
+    if (i % 10 == 0) {
+      engine->Frame();
+      for (int drawn = 0; drawn < 5; ++drawn)
+        placing.Draw(live[between(0, static_cast<int>(live.size()) - 1)]);
     }
+    placing.ExpectApart(i);
+    if (HasFatalFailure()) return;
   }
 }
 

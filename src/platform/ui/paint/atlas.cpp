@@ -15,6 +15,8 @@ constexpr Vec2 kLargeSize{1200, 400};
 constexpr int kLeastSide = 1280;
 constexpr int kMostSide = 4096;
 constexpr int kShelfStep = 8;
+// The height of a line of text, about.
+constexpr int kShortShelf = 64;
 
 Int2 PaddedSize(const Sprite& sprite) { return Int2(sprite.Ink().size) + 2; }
 int ShelfHeight(Int2 size) { return (size.y + kShelfStep - 1) / kShelfStep * kShelfStep; }
@@ -111,14 +113,20 @@ std::optional<size_t> Atlas::ShelfFor(Int2 size, bool anyTaller) const {
   return best;
 }
 
-// The top of the highest free band between shelves, or below them, where a new shelf fits.
+// Where a new shelf fits between the others. Tall ones are opened from the top of the sheet down and short
+// ones from the bottom up, so that the room that shelves leave when they are freed stays in one piece.
 std::optional<int> Atlas::GapFor(int height) const {
+  std::optional<int> found;
   int top = 0;
-  for (const Shelf& shelf : shelves_) {
-    if (shelf.next.y - top >= height) return top;
-    top = shelf.next.y + shelf.height;
+  for (size_t i = 0; i <= shelves_.size(); ++i) {
+    const int end = i < shelves_.size() ? shelves_[i].next.y : side_;
+    if (end - top >= height) {
+      if (height > kShortShelf) return top;
+      found = end - height;
+    }
+    if (i < shelves_.size()) top = end + shelves_[i].height;
   }
-  return side_ - top >= height ? std::optional(top) : std::nullopt;
+  return found;
 }
 
 // Each sprite on a freed shelf that is still about must be placed again when next drawn.
