@@ -94,10 +94,10 @@ Atlas::Place Atlas::PlaceOf(Sprite& sprite) {
 
 Atlas::Place Atlas::PlaceAlone(Sprite& sprite) {
   const auto [entry, isNew] = large_.try_emplace(sprite.weak_from_this());
+  const GLuint texture = entry->second;
   const Int2 size = sprite.Size();
-  if (isNew)
-    sprite.LendPixels([&](const Image& pixels) { Allocate(entry->second, size, pixels.pixels.data()); });
-  return {entry->second, Vec2(0), sprite.Size(), SidesOf(size)};
+  if (isNew) sprite.LendPixels([&](const Image& pixels) { Allocate(texture, size, pixels.pixels.data()); });
+  return {texture, Vec2(0), sprite.Size(), SidesOf(size)};
 }
 
 // The lowest shelf that has room and wastes little above the sprite, or any above it at all.
