@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 
+#include "platform/ui/paint/brush.h"
 #include "support/engine_test.h"
 
 namespace plummet::ui {
@@ -71,9 +72,9 @@ TEST_F(AtlasTest, TheRoomOfSpritesThatAreGoneIsUsedAgainBeforeTheSheetStartsOver
   for (const auto& sprite : kept) EXPECT_TRUE(atlas.Holds(*sprite));
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.position.x < b.End().x && b.position.x < a.End().x && a.position.y < b.End().y &&
-         b.position.y < a.End().y;
+bool Meet(const Rect& a, const Rect& b) {
+  const Vec2 both = Overlap(a, b).size;
+  return both.x > 0 && both.y > 0;
 }
 
 // Places sprites as frames draw them, and notes where their padded pixels went on the sheet.
@@ -96,7 +97,7 @@ struct Placing {
       ASSERT_TRUE(place.position.x >= 0 && place.position.y >= 0 && place.End().x <= sheet.x &&
                   place.End().y <= sheet.y)
           << "step " << step;
-      for (const Rect& other : taken) ASSERT_FALSE(Overlap(place, other)) << "step " << step;
+      for (const Rect& other : taken) ASSERT_FALSE(Meet(place, other)) << "step " << step;
       taken.push_back(place);
     }
   }
