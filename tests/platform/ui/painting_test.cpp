@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <chrono>
+
 #include "platform/render/display.h"
 #include "platform/render/material.h"
 #include "platform/scene/templates.h"
@@ -374,6 +376,71 @@ TEST_F(Painting, WarmingWhatCodeFillsBuildsItForEachStepAndKeepsNoneOfIt) {
   // A few texts a step, and then it is done with.
   EXPECT_EQ(built, 3);
   EXPECT_EQ(Extent(engine->Screenshot(), kNothing).size, Vec2(1080, 1920));
+}
+
+// Placing a picture too large for the sheet costs as much as a screenful of small ones, so one made ahead is
+// placed as it comes from the worker, not in the frame that opens its screen.
+TEST_F(Painting, ALargePictureMadeAheadIsPlacedBeforeItsScreenOpens) {
+  WriteSquare("red", "#f00");
+  WriteSquare("blue", "#00f");
+  Write("ahead.json", R"({"children": [{"item": "red", "size": [1000, 1000]}]})");
+  Write("screen.json", R"({"children": [{"item": "red", "size": [1000, 1000]},
+                                        {"item": "blue", "rect": [0, 1000, 1000, 900]}]})");
+  Step(10);
+  Painter& painter = Painter::Get();
+  const int64_t first = painter.Placements();
+  Packages::Warm([]() -> Widget& { return Packages::Create<Panel>("T/ahead"); });
+  const auto start = std::chrono::steady_clock::now();
+  while (painter.Placements() == first) {
+    ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "it was never placed";
+    Step();
+    engine->Draw();
+  }
+  EXPECT_EQ(painter.Placements(), first + 1);
+  // Its texture is charged to what is made ahead, as its pixels were.
+  constexpr int64_t kTexture = 4 * 500 * 500;
+  EXPECT_FALSE(PictureWorker::Get().ReserveAhead(PictureWorker::kAheadBytes - kTexture + 4));
+
+  Stage::Root().Add(Packages::Create<Panel>("T/screen"));
+  Stage::DrawBackdrop(Stage::Purpose::Play);
+  // The blue one, which the frame waits for.
+  EXPECT_EQ(painter.Placements(), first + 2);
+  Painter::Get().Finish();
+  EXPECT_EQ(At({500, 500}), kRed);
+  EXPECT_EQ(At({500, 1500}), kBlue);
+}
+
+// Warming on top of a screen's opening animation would slow its frames, so it waits for the animation; but an
+// opening that asks for it, as the HUD's does, does not hold it back.
+TEST_F(Painting, WarmingWaitsWhileAScreenOpens) {
+  int built = 0;
+  Packages::Warm([&]() -> Widget& {
+    ++built;
+    auto& panel = Make<Panel>();
+    for (int row = 0; row < 30; ++row) {
+      auto& text = panel.Add(Make<Text>());
+      text.SetSize({400, 40});
+      text.SetText(fmt::format("row {}", row));
+    }
+    return panel;
+  });
+  const auto frame = [&] {
+    Step();
+    engine->Draw();
+  };
+  Stage::Root().Add(Make<Panel>());
+  frame();
+  EXPECT_EQ(built, 0);
+  frame();
+  EXPECT_EQ(built, 1);
+
+  Stage::Root().Add(Make<Panel>());
+  int held = 0;
+  for (const int before = built; built == before; ++held) {
+    ASSERT_LT(held, 60) << "the warming never went on";
+    frame();
+  }
+  EXPECT_GE(held, 20);
 }
 
 TEST_F(Painting, AModelIsDrawnAmongTheWidgetsAndClippedWithThem) {

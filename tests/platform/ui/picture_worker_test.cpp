@@ -185,9 +185,10 @@ TEST_F(ThreadedPictureWorker, DrawingsAreMadeAtEverySizeAskedAndTheScopeEndsWith
 }
 
 // Many more flat pictures than their whole pixels would fit in the budget of what is made ahead, each
-// ordered once the one before is made, as a warmer does over frames.
+// ordered once the one before is made, as a warmer does over frames. They are small enough to share the
+// sheet: a larger one is placed as it comes, and its texture keeps its whole room.
 TEST_F(ThreadedPictureWorker, PicturesMadeAheadAreChargedAsTheyAreHeldPacked) {
-  constexpr int kSide = 400;
+  constexpr int kSide = 250;
   constexpr int kPictures = 3 * PictureWorker::kAheadBytes / (4 * kSide * kSide);
   std::vector<std::shared_ptr<Drawing>> drawings;
   for (int i = 0; i < kPictures; ++i) {

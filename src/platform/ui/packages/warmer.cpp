@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/time.h"
 #include "platform/ui/packages/builder.h"
 #include "platform/ui/paint/brush.h"
 #include "platform/ui/widgets/text.h"
@@ -11,6 +12,8 @@ namespace {
 
 // Pictures only go to the worker's queue; texts are made here.
 constexpr size_t kTextsPerStep = 3;
+// About as long as a screen's opening animation.
+constexpr int64_t kOpeningFrames = 30;
 
 void CollectLeaves(Widget& widget, std::vector<Widget*>& leaves) {
   const Panel* panel = widget.As<Panel>();
@@ -47,8 +50,15 @@ void Warmer::Add(const Package& package) {
 
 void Warmer::Add(Making making) { waiting_.push_back(std::move(making)); }
 
-void Warmer::Step(float density) {
-  if (waiting_.empty() || PaintNext(waiting_.front(), density)) return;
+void Warmer::Step(float density, bool opens) {
+  if (waiting_.empty()) {
+    underWay_ = false;
+    return;
+  }
+  if (opens && underWay_) heldUntil_ = Time::Frame() + kOpeningFrames;
+  if (opens || Time::Frame() < heldUntil_) return;
+  underWay_ = true;
+  if (PaintNext(waiting_.front(), density)) return;
   waiting_.pop_front();
   painted_ = 0;
 }

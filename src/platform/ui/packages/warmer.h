@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <set>
@@ -21,8 +22,10 @@ class Warmer {
   void Add(const Package& package);
   // After all that waits.
   void Add(Making making);
-  // `density` is the root's.
-  void Step(float density);
+  // `density` is the root's. A frame that `opens` something, and those that animate the opening, are left
+  // alone, which would otherwise bear the warming on top of it. An opening that asks for the warming, as the
+  // HUD's does, does not hold it back.
+  void Step(float density, bool opens);
 
  private:
   // False once the component has no widgets left.
@@ -31,6 +34,8 @@ class Warmer {
   std::set<std::string> packages_;
   std::deque<Making> waiting_;
   size_t painted_ = 0;
+  bool underWay_ = false;  // it has stepped since it last had nothing to do
+  int64_t heldUntil_ = 0;  // frame
 };
 
 }  // namespace plummet::ui

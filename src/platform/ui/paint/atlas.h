@@ -31,6 +31,8 @@ class Atlas {
   // Gives a texture storage and sampling as the sheet's; `pixels` may be null.
   static void Allocate(GLuint texture, Int2 size, const Pixel* pixels);
 
+  // Whether it has a texture of its own.
+  static bool IsLarge(const Sprite& sprite);
   bool Holds(const Sprite& sprite) const;
   // False when placing the sprite may write over what was placed before, so that all waiting to be drawn must
   // go first.
@@ -48,7 +50,6 @@ class Atlas {
     std::vector<std::weak_ptr<Sprite>> held;
   };
 
-  static bool IsLarge(const Sprite& sprite);
   void StartOver();
   Place PlaceAlone(Sprite& sprite);
   std::optional<size_t> ShelfFor(Int2 size, bool anyTaller = false) const;

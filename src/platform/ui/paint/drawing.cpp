@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/core/log.h"
+#include "platform/ui/paint/painter.h"
 
 namespace plummet::ui {
 namespace {
@@ -68,11 +69,14 @@ Drawing::Made* Drawing::Ordered(Vec2 box, float density, bool soon) {
     std::shared_ptr<Sprite> sprite = held->MakeSprite(scale);
     if (ahead) {
       sprite->Pack();
-      ahead->ShrinkTo(sprite->HeldBytes());
+      // One that is placed as it comes holds a texture as large as all it was reserved for.
+      if (!Painter::IsAlone(*sprite)) ahead->ShrinkTo(sprite->HeldBytes());
     }
     return sprite;
   };
-  sprites_.push_back({key, worker.Make(std::move(making), soon), std::move(ahead)});
+  PictureWorker::Handing placing;
+  if (ahead) placing = [](Sprite& sprite) { Painter::Get().PlaceIfAlone(sprite); };
+  sprites_.push_back({key, worker.Make(std::move(making), soon, std::move(placing)), std::move(ahead)});
   return &sprites_.back();
 }
 

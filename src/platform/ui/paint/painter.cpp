@@ -159,6 +159,12 @@ void Painter::Place(Sprite& sprite) {
   ++placements_;
 }
 
+bool Painter::IsAlone(const Sprite& sprite) { return Atlas::IsLarge(sprite); }
+
+void Painter::PlaceIfAlone(Sprite& sprite) {
+  if (IsAlone(sprite)) Place(sprite);
+}
+
 int Painter::SheetEdition() const { return gpu_->atlas.Edition(); }
 
 void Painter::Yield(const Rect& clip) {

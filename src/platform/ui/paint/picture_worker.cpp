@@ -10,7 +10,8 @@
 namespace plummet::ui {
 
 struct PictureWorker::Order::Job {
-  explicit Job(Making making) : making(std::move(making)), sprite(promise.get_future().share()) {}
+  Job(Making making, Handing handing)
+      : making(std::move(making)), handing(std::move(handing)), sprite(promise.get_future().share()) {}
 
   // Once, on whichever thread comes first.
   bool TryRun() {
@@ -27,6 +28,7 @@ struct PictureWorker::Order::Job {
   }
 
   Making making;
+  Handing handing;  // main thread only
   std::atomic<bool> begun{false};
   std::atomic<bool> handedOver{false};
   std::promise<std::shared_ptr<Sprite>> promise;
@@ -82,9 +84,9 @@ PictureWorker::~PictureWorker() {
   for (std::jthread& thread : threads_) thread.join();
 }
 
-PictureWorker::Order PictureWorker::Make(Making making, bool soon) {
+PictureWorker::Order PictureWorker::Make(Making making, bool soon, Handing handing) {
   Order order;
-  order.job_ = std::make_shared<Order::Job>(std::move(making));
+  order.job_ = std::make_shared<Order::Job>(std::move(making), std::move(handing));
   {
     const std::scoped_lock lock(mutex_);
     if (soon) {
@@ -122,7 +124,12 @@ bool PictureWorker::HandOver() {
     const std::scoped_lock lock(mutex_);
     made.swap(made_);
   }
-  for (const auto& job : made) job->handedOver = true;
+  for (const auto& job : made) {
+    job->handedOver = true;
+    const std::shared_ptr<Sprite>& sprite = job->sprite.get();
+    if (job->handing && sprite) job->handing(*sprite);
+    job->handing = nullptr;
+  }
   return !made.empty();
 }
 

@@ -26,6 +26,8 @@ class PictureWorker {
  public:
   // Gives null for a picture that cannot be made, having said why.
   using Making = std::function<std::shared_ptr<Sprite>()>;
+  // What the main thread does with a sprite that a thread made, as it is handed over.
+  using Handing = std::function<void(Sprite&)>;
 
   // A sprite that is made, or waits to be.
   class Order {
@@ -68,7 +70,7 @@ class PictureWorker {
   ~PictureWorker();
 
   // After all that waits, or before it all if it is wanted `soon`.
-  Order Make(Making making, bool soon);
+  Order Make(Making making, bool soon, Handing handing = nullptr);
   // Empty when the budget has no room for that many bytes.
   std::optional<Reservation> ReserveAhead(int64_t bytes);
   // Puts it before all that waits, if it still waits.

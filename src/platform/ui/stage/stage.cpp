@@ -193,8 +193,8 @@ void Stage::DrawBackdrop(Purpose purpose) {
 
 void Stage::Draw(Purpose purpose) {
   DrawTree(Root(), purpose);
-  // A still is no frame of play, and leaves the warming alone, as does a frame that opens something.
-  if (purpose == Purpose::Play && !Get().opening_) Single<Warmer>().Step(Root().Scale().x);
+  // A still is no frame of play, and leaves the warming alone.
+  if (purpose == Purpose::Play) Single<Warmer>().Step(Root().Scale().x, Get().opening_);
 }
 
 }  // namespace plummet::ui
