@@ -57,6 +57,8 @@ class Packages {
   // The same for what code builds and fills as a screen will show it, after all that waits; `making` builds
   // it anew for each step.
   static void Warm(std::function<Widget&()> making);
+  // No warming is done while it is `held`.
+  static void HoldWarming(bool held);
 
  private:
   static Widget& Build(std::string_view url, std::unique_ptr<Widget> blank, bool (*accepts)(Widget&));

@@ -1,7 +1,11 @@
+#include <fmt/core.h>
+
 #include "framework/app/dialogs/dialog_manager.h"
 #include "framework/app/saves/data_manager.h"
 #include "platform/automation/ui_queries.h"
+#include "platform/ui/packages.h"
 #include "platform/ui/stage.h"
+#include "platform/ui/widgets/text.h"
 #include "support/root_test.h"
 
 namespace plummet {
@@ -82,6 +86,24 @@ TEST_F(Dialogs, AGiftClaimedByTouchSurvivesAKillInTheBackground) {
   Pause();
   KillAndRestart();
   EXPECT_EQ(SavedPurse().data.gold, 100);
+}
+
+// The warming of screens stands still with the game: a dialog's frames are dear already.
+TEST_F(Dialogs, WarmingWaitsWhileADialogIsOpen) {
+  draws = true;
+  int built = 0;
+  ui::Packages::Warm([&]() -> ui::Widget& {
+    ++built;
+    auto& panel = ui::Make<ui::Panel>();
+    for (int row = 0; row < 30; ++row) panel.Add(ui::Make<ui::Text>()).SetText(fmt::format("row {}", row));
+    return panel;
+  });
+  Gift::OpenDialog();
+  Run(1);
+  EXPECT_EQ(built, 0);
+  SDialogManager::CloseAllDialog();
+  Run(0.5);
+  EXPECT_GT(built, 0);
 }
 
 TEST_F(Dialogs, TouchesCountOnlyBetweenTheTwoAnimations) {

@@ -2,6 +2,7 @@
 
 #include "framework/app/root/player.h"
 #include "platform/core/time.h"
+#include "platform/ui/packages.h"
 
 namespace plummet {
 namespace {
@@ -37,11 +38,18 @@ std::vector<std::string> SDialogManager::OpenNames() {
   return names;
 }
 
-void SDialogManager::OnDialogOpen(SDialog&) { SPlayer::isRunning(!hasAnyDialog()); }
+void SDialogManager::OnDialogOpen(SDialog&) { StandStillWhileOpen(); }
 
 void SDialogManager::OnDialogClose(SDialog& dialog) {
   std::erase(Dialogs(), Handle(dialog));
+  StandStillWhileOpen();
+}
+
+// The game stands still while any dialog is open, and so does the warming of screens: a dialog's frames are
+// dear already, and the HUD's buttons, which open what is warmed, are under it.
+void SDialogManager::StandStillWhileOpen() {
   SPlayer::isRunning(!hasAnyDialog());
+  ui::Packages::HoldWarming(hasAnyDialog());
 }
 
 void SDialogManager::CloseAllDialog() {

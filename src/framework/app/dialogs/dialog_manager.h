@@ -87,6 +87,7 @@ class SDialogManager : public Tracked {
   static void Register(SDialog& dialog, std::string_view name);
   static SDialog* Find(std::string_view name);
   static std::vector<Handle<SDialog>>& Dialogs();
+  static void StandStillWhileOpen();
   void Update();
 
   std::vector<Handle<SDialog>> dialogs_;

@@ -42,6 +42,8 @@ void Packages::Warm(std::string_view package) { Single<Warmer>().Add(Needed(pack
 
 void Packages::Warm(std::function<Widget&()> making) { Single<Warmer>().Add(std::move(making)); }
 
+void Packages::HoldWarming(bool held) { Single<Warmer>().Hold(held); }
+
 Widget& Packages::Build(std::string_view url, std::unique_ptr<Widget> blank, bool (*accepts)(Widget&)) {
   Widget& widget = Builder().Build(Catalogue::Get().ItemAt(url), std::move(blank));
   if (accepts && !accepts(widget)) {

@@ -51,6 +51,7 @@ void Warmer::Add(const Package& package) {
 void Warmer::Add(Making making) { waiting_.push_back(std::move(making)); }
 
 void Warmer::Step(float density, bool opens) {
+  if (held_) return;
   if (waiting_.empty()) {
     underWay_ = false;
     return;

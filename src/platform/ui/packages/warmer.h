@@ -26,6 +26,7 @@ class Warmer {
   // alone, which would otherwise bear the warming on top of it. An opening that asks for the warming, as the
   // HUD's does, does not hold it back.
   void Step(float density, bool opens);
+  void Hold(bool held) { held_ = held; }
 
  private:
   // False once the component has no widgets left.
@@ -34,6 +35,7 @@ class Warmer {
   std::set<std::string> packages_;
   std::deque<Making> waiting_;
   size_t painted_ = 0;
+  bool held_ = false;
   bool underWay_ = false;  // it has stepped since it last had nothing to do
   int64_t heldUntil_ = 0;  // frame
 };
