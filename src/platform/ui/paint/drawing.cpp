@@ -74,8 +74,13 @@ Drawing::Made* Drawing::Ordered(Vec2 box, float density, bool soon) {
     }
     return sprite;
   };
+  // One made ahead that has a texture of its own is placed as it comes, not in the frame that first shows it.
   PictureWorker::Handing placing;
-  if (ahead) placing = [](Sprite& sprite) { Painter::Get().PlaceIfAlone(sprite); };
+  if (ahead) {
+    placing = [](Sprite& sprite) {
+      if (Painter::IsAlone(sprite)) Painter::Get().Place(sprite);
+    };
+  }
   sprites_.push_back({key, worker.Make(std::move(making), soon, std::move(placing)), std::move(ahead)});
   return &sprites_.back();
 }

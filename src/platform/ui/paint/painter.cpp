@@ -161,10 +161,6 @@ void Painter::Place(Sprite& sprite) {
 
 bool Painter::IsAlone(const Sprite& sprite) { return Atlas::IsLarge(sprite); }
 
-void Painter::PlaceIfAlone(Sprite& sprite) {
-  if (IsAlone(sprite)) Place(sprite);
-}
-
 int Painter::SheetEdition() const { return gpu_->atlas.Edition(); }
 
 void Painter::Yield(const Rect& clip) {

@@ -45,8 +45,6 @@ class Painter {
   // A sprite too large to share the sheet has a texture of its own, whose making costs as much as placing a
   // screenful of small ones. Any thread may ask.
   static bool IsAlone(const Sprite& sprite);
-  // Places it if it is alone, so that the frame that first shows it need not: for what is made ahead.
-  void PlaceIfAlone(Sprite& sprite);
   // How many sprites have been placed so far. The pass before the scene places them, and a frame's own
   // drawing should place none.
   int64_t Placements() const { return placements_; }
