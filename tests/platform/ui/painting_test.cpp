@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <thread>
 
 #include "platform/render/display.h"
 #include "platform/render/material.h"
@@ -379,35 +380,44 @@ TEST_F(Painting, WarmingWhatCodeFillsBuildsItForEachStepAndKeepsNoneOfIt) {
 }
 
 // Placing a picture too large for the sheet costs as much as a screenful of small ones, so one made ahead is
-// placed as it comes from the worker, not in the frame that opens its screen.
+// placed before its screen opens, and not in a frame that opens another.
 TEST_F(Painting, ALargePictureMadeAheadIsPlacedBeforeItsScreenOpens) {
   WriteSquare("red", "#f00");
   WriteSquare("blue", "#00f");
   Write("ahead.json", R"({"children": [{"item": "red", "size": [1000, 1000]}]})");
-  Write("screen.json", R"({"children": [{"item": "red", "size": [1000, 1000]},
-                                        {"item": "blue", "rect": [0, 1000, 1000, 900]}]})");
+  Write("other.json", R"({"children": [{"item": "blue", "size": [100, 100]}]})");
   Step(10);
   Painter& painter = Painter::Get();
-  const int64_t first = painter.Placements();
-  Packages::Warm([]() -> Widget& { return Packages::Create<Panel>("T/ahead"); });
-  const auto start = std::chrono::steady_clock::now();
-  while (painter.Placements() == first) {
-    ASSERT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << "it was never placed";
+  const auto frame = [&] {
     Step();
     engine->Draw();
-  }
+  };
+  Packages::Warm([]() -> Widget& { return Packages::Create<Panel>("T/ahead"); });
+  frame();
+  const auto start = std::chrono::steady_clock::now();
+  while (PictureWorker::Get().Waiting() > 0 ||
+         std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300))
+    std::this_thread::yield();
+
+  // It comes from the worker as another screen opens, which places only its own.
+  const int64_t first = painter.Placements();
+  Widget& other = Stage::Root().Add(Packages::Create<Panel>("T/other"));
+  frame();
   EXPECT_EQ(painter.Placements(), first + 1);
+  for (int wait = 0; painter.Placements() == first + 1; ++wait) {
+    ASSERT_LT(wait, 100) << "it was never placed";
+    frame();
+  }
+  EXPECT_EQ(painter.Placements(), first + 2);
   // Its texture is charged to what is made ahead, as its pixels were.
   constexpr int64_t kTexture = 4 * 500 * 500;
   EXPECT_FALSE(PictureWorker::Get().ReserveAhead(PictureWorker::kAheadBytes - kTexture + 4));
 
-  Stage::Root().Add(Packages::Create<Panel>("T/screen"));
-  Stage::DrawBackdrop(Stage::Purpose::Play);
-  // The blue one, which the frame waits for.
+  other.Dispose();
+  Stage::Root().Add(Packages::Create<Panel>("T/ahead"));
+  frame();
   EXPECT_EQ(painter.Placements(), first + 2);
-  Painter::Get().Finish();
   EXPECT_EQ(At({500, 500}), kRed);
-  EXPECT_EQ(At({500, 1500}), kBlue);
 }
 
 // Warming on top of a screen's opening animation would slow its frames, so it waits for the animation; but an

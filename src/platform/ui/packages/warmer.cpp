@@ -5,6 +5,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/packages/builder.h"
 #include "platform/ui/paint/brush.h"
+#include "platform/ui/paint/painter.h"
 #include "platform/ui/widgets/text.h"
 
 namespace plummet::ui {
@@ -52,14 +53,11 @@ void Warmer::Add(Making making) { waiting_.push_back(std::move(making)); }
 
 void Warmer::Step(float density, bool opens) {
   if (held_) return;
-  if (waiting_.empty()) {
-    underWay_ = false;
-    return;
-  }
   if (opens && underWay_) heldUntil_ = Time::Frame() + kOpeningFrames;
   if (opens || Time::Frame() < heldUntil_) return;
-  underWay_ = true;
-  if (PaintNext(waiting_.front(), density)) return;
+  Painter::Get().PlaceOneLater();
+  underWay_ = !waiting_.empty();
+  if (!underWay_ || PaintNext(waiting_.front(), density)) return;
   waiting_.pop_front();
   painted_ = 0;
 }

@@ -24,7 +24,7 @@ class Warmer {
   void Add(Making making);
   // `density` is the root's. A frame that `opens` something, and those that animate the opening, are left
   // alone, which would otherwise bear the warming on top of it. An opening that asks for the warming, as the
-  // HUD's does, does not hold it back.
+  // HUD's does, does not hold it back. A step also places a large picture that was made ahead.
   void Step(float density, bool opens);
   void Hold(bool held) { held_ = held; }
 

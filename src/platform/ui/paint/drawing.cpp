@@ -69,16 +69,16 @@ Drawing::Made* Drawing::Ordered(Vec2 box, float density, bool soon) {
     std::shared_ptr<Sprite> sprite = held->MakeSprite(scale);
     if (ahead) {
       sprite->Pack();
-      // One that is placed as it comes holds a texture as large as all it was reserved for.
+      // One that is placed ahead holds a texture as large as all it was reserved for.
       if (!Painter::IsAlone(*sprite)) ahead->ShrinkTo(sprite->HeldBytes());
     }
     return sprite;
   };
-  // One made ahead that has a texture of its own is placed as it comes, not in the frame that first shows it.
+  // One made ahead that has a texture of its own is placed before the frame that first shows it.
   PictureWorker::Handing placing;
   if (ahead) {
     placing = [](Sprite& sprite) {
-      if (Painter::IsAlone(sprite)) Painter::Get().Place(sprite);
+      if (Painter::IsAlone(sprite)) Painter::Get().PlaceLater(sprite);
     };
   }
   sprites_.push_back({key, worker.Make(std::move(making), soon, std::move(placing)), std::move(ahead)});

@@ -161,6 +161,16 @@ void Painter::Place(Sprite& sprite) {
 
 bool Painter::IsAlone(const Sprite& sprite) { return Atlas::IsLarge(sprite); }
 
+void Painter::PlaceLater(Sprite& sprite) { later_.push_back(sprite.weak_from_this()); }
+
+void Painter::PlaceOneLater() {
+  while (!later_.empty()) {
+    const std::shared_ptr<Sprite> sprite = later_.front().lock();
+    later_.pop_front();
+    if (sprite && !Holds(*sprite)) return Place(*sprite);
+  }
+}
+
 int Painter::SheetEdition() const { return gpu_->atlas.Edition(); }
 
 void Painter::Yield(const Rect& clip) {

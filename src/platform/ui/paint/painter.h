@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,6 +46,10 @@ class Painter {
   // A sprite too large to share the sheet has a texture of its own, whose making costs as much as placing a
   // screenful of small ones. Any thread may ask.
   static bool IsAlone(const Sprite& sprite);
+  // For one made ahead: it is placed in a frame that has time for it, unless it is gone or placed by then.
+  void PlaceLater(Sprite& sprite);
+  // Places the first of those, if any.
+  void PlaceOneLater();
   // How many sprites have been placed so far. The pass before the scene places them, and a frame's own
   // drawing should place none.
   int64_t Placements() const { return placements_; }
@@ -63,6 +68,7 @@ class Painter {
  private:
   struct Gpu;
   std::unique_ptr<Gpu> gpu_;
+  std::deque<std::weak_ptr<Sprite>> later_;
   int64_t placements_ = 0;
 };
 
