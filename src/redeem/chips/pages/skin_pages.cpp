@@ -47,12 +47,21 @@ void SkinPage::WarmRoles(ItemMaker newItem, FirstGame firstGame) {
 void SkinChipDialog::Preload() {
   ui::Packages::Register<SkinChipItem>(SkinChipItem::UI_URL);
   XRedeemObjPool::instance().PreloadObject(SkinChipItem::UI_URL, kPreloadedItems);
+  const auto mainGame = []() -> std::optional<RedeemGameType> {
+    const auto games = SkinChipPresenter::Instance().AllGameTypes();
+    if (games.size() <= XRedeemData::kMainGame) return std::nullopt;
+    return games[XRedeemData::kMainGame];
+  };
+  // The games' tabs and the main game's banner are set as the page opens.
+  ui::Packages::Warm([mainGame]() -> ui::Widget& {
+    auto& content = ui::Packages::Create<ui::Panel>(XRedeemHelper::skinPkg, "皮肤碎片-首页");
+    for (const RedeemGameType game : SkinChipPresenter::Instance().AllGameTypes())
+      AddGameTab(content.Get<ui::Panel>("topList"), kTabUrl, game);
+    if (const auto game = mainGame()) content.Get("banner").SetIcon(RedeemInitMgr::GetSkinBannerIcon(*game));
+    return content;
+  });
   WarmRoles([]() -> SkinItem& { return ui::Packages::CreateAs<SkinChipItem>(SkinChipItem::UI_URL); },
-            []() -> std::optional<RedeemGameType> {
-              const auto games = SkinChipPresenter::Instance().AllGameTypes();
-              if (games.size() <= XRedeemData::kMainGame) return std::nullopt;
-              return games[XRedeemData::kMainGame];
-            });
+            mainGame);
 }
 
 void SkinChipDialog::OnInit() {
