@@ -344,6 +344,20 @@ TEST_F(SheetPainting, WhatFadesInIsReplacedOrIsWaitedForIsOnTheSheetBeforeAnythi
   placedBeforeDrawing(Stage::Root().Add(Packages::Create<Panel>("T/screen20")).Children());
 }
 
+// Has the warmer warm a panel of that many texts, which code fills, and counts how often it is built.
+void WarmRows(int rows, int& built) {
+  Packages::Warm([rows, &built]() -> Widget& {
+    ++built;
+    auto& panel = Make<Panel>();
+    for (int row = 0; row < rows; ++row) {
+      auto& text = panel.Add(Make<Text>());
+      text.SetSize({400, 40});
+      text.SetText(fmt::format("row {}", row));
+    }
+    return panel;
+  });
+}
+
 TEST_F(Painting, WarmingShowsNothingAndKeepsNoWidgets) {
   Packages::Warm("General");
   const int before = Stage::CountWidgets();
@@ -357,16 +371,7 @@ TEST_F(Painting, WarmingShowsNothingAndKeepsNoWidgets) {
 
 TEST_F(Painting, WarmingWhatCodeFillsBuildsItForEachStepAndKeepsNoneOfIt) {
   int built = 0;
-  Packages::Warm([&]() -> Widget& {
-    ++built;
-    auto& panel = Make<Panel>();
-    for (int row = 0; row < 7; ++row) {
-      auto& text = panel.Add(Make<Text>());
-      text.SetSize({400, 40});
-      text.SetText(fmt::format("filled {}", row));
-    }
-    return panel;
-  });
+  WarmRows(7, built);
   Packages::Warm([]() -> Widget& { throw std::runtime_error("cannot be built alone"); });
   const int before = Stage::CountWidgets();
   for (int frame = 0; frame < 10; ++frame) {
@@ -424,16 +429,7 @@ TEST_F(Painting, ALargePictureMadeAheadIsPlacedBeforeItsScreenOpens) {
 // opening that asks for it, as the HUD's does, does not hold it back.
 TEST_F(Painting, WarmingWaitsWhileAScreenOpens) {
   int built = 0;
-  Packages::Warm([&]() -> Widget& {
-    ++built;
-    auto& panel = Make<Panel>();
-    for (int row = 0; row < 30; ++row) {
-      auto& text = panel.Add(Make<Text>());
-      text.SetSize({400, 40});
-      text.SetText(fmt::format("row {}", row));
-    }
-    return panel;
-  });
+  WarmRows(30, built);
   const auto frame = [&] {
     Step();
     engine->Draw();
