@@ -1,5 +1,7 @@
 #include "screens/wiring.h"
 
+#include <initializer_list>
+
 #include "framework/game/systems/sys_manager.h"
 #include "framework/game/views/view_sys.h"
 #include "game/needs.h"
@@ -22,15 +24,19 @@ namespace {
 struct MainViewHud : GameHud {
   void Open(const MainData& data) override {
     SysManager::GetSys<UIViewSys>().OpenView<MainView>("MainView", MainView::kName, &data);
-    // In the order in which a player meets them: the level's end, then what the HUD's buttons open.
-    for (const char* package : {"GetAwardView", "SettleView", "GameOverView", "Background", "HybridView",
-                                "ShopView", "SpinActivityView", "SetView", "GetCurryView", "BounsView",
-                                "TimeLimitView", "Evaluate", "BuyView"}) {
-      ui::Packages::Warm(package);
-    }
+    // In the order in which a player meets them: the level's end, then what the HUD's buttons open. A screen
+    // that fills some of itself as it opens is warmed so filled just ahead of its package, whose copy of it
+    // shows only what the layout holds.
+    const auto warm = [](std::initializer_list<const char*> packages) {
+      for (const char* package : packages) ui::Packages::Warm(package);
+    };
+    warm({"GetAwardView", "SettleView", "GameOverView", "Background"});
     HybridView::Preload();
+    warm({"HybridView", "ShopView"});
     SpinActivityView::Preload();
+    warm({"SpinActivityView", "SetView", "GetCurryView", "BounsView"});
     TimeLimitView::Preload();
+    warm({"TimeLimitView", "Evaluate", "BuyView"});
   }
   ui::Panel* ViewComponent() override { return MainView::Get().ViewComponent.Get(); }
   void ShowGauge() override { MainView::Get().ShowSlider(); }
