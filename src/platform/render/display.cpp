@@ -3,9 +3,12 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string>
 
 #include "platform/core/application.h"
 #include "platform/core/log.h"
@@ -24,6 +27,18 @@ std::string GlText(GLenum name) {
 bool NamesSoftware(const std::string& renderer) {
   return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader", "Software"},
                              [&](const char* name) { return renderer.find(name) != std::string::npos; });
+}
+
+// A software renderer draws on a thread for each core, and the frame waits for all of them. With the frame's
+// own thread, sound and the picture threads at work too, one of them now and then waits a few milliseconds
+// for a core, and so does the frame. So it is given two cores fewer, unless its setting is already made; the
+// driver reads it as it starts.
+void LeaveCoresToTheGame() {
+  constexpr int kLeft = 2;
+  cpu_set_t usable;
+  if (sched_getaffinity(0, sizeof usable, &usable) != 0) return;
+  const int cores = CPU_COUNT(&usable);
+  if (cores > kLeft + 1) setenv("LP_NUM_THREADS", std::to_string(cores - kLeft).c_str(), 0);
 }
 
 // The graphics driver keeps memory for the life of the process. Unloaded with the display, it would orphan
@@ -95,6 +110,7 @@ Display::~Display() {
 }
 
 void Display::Open() {
+  LeaveCoresToTheGame();
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {

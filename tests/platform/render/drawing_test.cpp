@@ -1,3 +1,8 @@
+#include <sched.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/effects/particle_emitter.h"
@@ -197,6 +202,25 @@ TEST_F(Drawing, MultisamplingSmoothsEdgesAndAResizeIsFollowed) {
   picture.SavePng(scratch / "shot.png");
   EXPECT_EQ(Image::Decode(*ReadFile(scratch / "shot.png")).pixels, picture.pixels);
   EXPECT_THROW(picture.SavePng(scratch / "nowhere/shot.png"), std::runtime_error);
+}
+
+// A software renderer that takes a thread for every core makes the frame wait, now and then, for the one
+// that the system put aside.
+TEST_F(Drawing, ASoftwareRendererLeavesCoresToTheGame) {
+  cpu_set_t usable;
+  ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
+  const int cores = CPU_COUNT(&usable);
+  if (cores < 4) GTEST_SKIP() << "too few cores to leave any";
+  Box(R"("shader": "unlit", "color": "#f00")");
+  Shoot();
+  int drawing = 0;
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(thread.path() / "comm"), name);
+    drawing += name.starts_with("llvmpipe");
+  }
+  if (drawing == 0) GTEST_SKIP() << "the renderer draws on no threads of its own";
+  EXPECT_LE(drawing, cores - 2);
 }
 
 TEST_F(Drawing, LeavingTheViewIsReportedWithoutDrawing) {
