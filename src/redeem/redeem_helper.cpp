@@ -3,9 +3,7 @@
 #include <fmt/core.h>
 
 #include "framework/app/dialogs/dialog_manager.h"
-#include "framework/app/util/util.h"
 #include "platform/ui/packages.h"
-#include "redeem/account/user_box.h"
 #include "redeem/chips/chip_tracking.h"
 #include "redeem/chips/pages/skin_pages.h"
 #include "redeem/chips/rewards/reward_group.h"
@@ -16,7 +14,6 @@
 #include "redeem/pages/page_v3.h"
 #include "redeem/presenter/redeem_presenter.h"
 #include "redeem/selection/game_tab.h"
-#include "redeem/test_panel/test_panel.h"
 #include "redeem/tracking.h"
 #include "services/config/core_data_presenter.h"
 
@@ -35,9 +32,9 @@ std::unique_ptr<XRedeemConfigAdapterBase> MakeAdapter() {
   return std::make_unique<XRedeemConfigAdapterBase>();
 }
 
-void LoadPackage(const std::string& package, const std::set<std::string>& leftOut = {}) {
+void LoadPackage(const std::string& package) {
   ui::Packages::Add("uibundles/" + package);
-  ui::Packages::Warm(package, leftOut);
+  ui::Packages::Warm(package);
 }
 
 template <class V1, class V2, class V3>
@@ -91,11 +88,10 @@ void XRedeemHelper::OpenOrShut(const std::function<void()>& open) {
 }
 
 void XRedeemHelper::Preload() {
-  LoadPackage(commonPkg, Util::IsTestMode() ? std::set<std::string>{} : XRedeemTestModeDialog::Parts());
+  LoadPackage(commonPkg);
   LoadPackage(PagePackage());
   switch (PageVersion()) {
     case 3:
-      UserInfoEditBox::Warm();
       XRedeemDialogV3::Preload();
       SkinChipDialogV3::Preload();
       break;

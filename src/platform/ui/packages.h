@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -53,9 +52,8 @@ class Packages {
   static std::optional<std::string> SoundPath(std::string_view url);
 
   // Has the pictures and letters of the package's components prepared, a little in each drawn frame, so that
-  // their first showing does not stall one. The components `leftOut`, which this player is never shown, are
-  // not.
-  static void Warm(std::string_view package, const std::set<std::string>& leftOut = {});
+  // their first showing does not stall one.
+  static void Warm(std::string_view package);
   // The same for what code builds and fills as a screen will show it, after all that waits; `making` builds
   // it anew for each step.
   static void Warm(std::function<Widget&()> making);

@@ -1,6 +1,5 @@
 #include "redeem/account/user_box.h"
 
-#include "platform/ui/packages.h"
 #include "platform/ui/widgets/text.h"
 #include "redeem/config/avatars.h"
 #include "redeem/guide/entry_button.h"
@@ -27,19 +26,7 @@ void UserInfoEditBox::Init() {
   inputText().On(ui::Event::Changed, this, [this] { UpdateSubmitBtn(); });
   inputText().On(ui::Event::FocusOut, this, [this] { OnInputFocusOut(); });
   LanguageMgr::Instance().listener.OnLanguageChange(this, [this] { UpdateUi(); });
-  Fill();
-}
 
-void UserInfoEditBox::Warm() {
-  ui::Packages::Warm([]() -> ui::Widget& {
-    auto& box = ui::Packages::CreateAs<UserInfoEditBox>(kUrl);
-    box.Fill();
-    return box;
-  });
-}
-
-// What the box shows, without the hooks that keep it up to date.
-void UserInfoEditBox::Fill() {
   // The skin page shows this box even while the redeem area is closed, and then there is nothing to choose.
   Get("btnReselectGame").SetVisible(Redeem().HasGameConfig());
   RaceSwitch* race = Port<RaceSwitch>::Find();

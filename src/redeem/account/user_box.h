@@ -15,16 +15,12 @@ class UserInfoEditBox : public ui::Panel {
   static bool IsMatch(const std::string& text) { return AccountNameFrom(text).has_value(); }
   static std::string GetShowName(const std::string& userName) { return ShortAccountName(userName); }
 
-  // Has the box made ahead as the pages will show it, avatar and all.
-  static void Warm();
-
   void Init();
   void UpdateUi();
   void RefreshHead();
 
  private:
   ui::Widget& inputText() const { return Get("inputBox.inputText"); }
-  void Fill();
   static void HeadHundler();
   void UpdateSubmitBtn();
   void CheckUpdateUserName();

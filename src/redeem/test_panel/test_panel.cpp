@@ -47,12 +47,6 @@ void Credit(GameOutType type, int64_t atoms) {
 
 }  // namespace
 
-const std::set<std::string>& XRedeemTestModeDialog::Parts() {
-  static const std::set<std::string> parts{"测试界面弹窗", "测试分类",      "测试按钮",      "测试按钮输入",
-                                           "测试按钮开关", "skin_测试按钮", "chip_test_list"};
-  return parts;
-}
-
 bool XRedeemTestModeDialog::HideTestBtn() { return Single<TestButtons>().areHidden; }
 
 void XRedeemTestModeDialog::InitTest(ui::Widget& btnTest) {

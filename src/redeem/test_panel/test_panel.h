@@ -1,8 +1,5 @@
 #pragma once
 
-#include <set>
-#include <string>
-
 #include "redeem/test_panel/line_panel.h"
 #include "redeem/types.h"
 
@@ -13,9 +10,6 @@ namespace plummet {
 class XRedeemTestModeDialog : public SDialogX<XRedeemTestModeDialog, TestLinePanel> {
  public:
   static constexpr std::string_view kName = "XRedeemTestModeDialog";
-  // The parts of the common package that nobody but a tester sees: the panel, its rows and the skin page's
-  // test buttons.
-  static const std::set<std::string>& Parts();
 
   // A tester has put the test buttons away for the rest of the run.
   static bool HideTestBtn();

@@ -384,34 +384,6 @@ TEST_F(Painting, WarmingWhatCodeFillsBuildsItForEachStepAndKeepsNoneOfIt) {
   EXPECT_EQ(Extent(engine->Screenshot(), kNothing).size, Vec2(1080, 1920));
 }
 
-// What a player is never shown is left out of the warming, so that what is shown is ready the sooner.
-TEST_F(Painting, WarmingAPackageLeavesOutTheComponentsNamed) {
-  WriteSquare("red", "#f00");
-  WriteSquare("blue", "#00f");
-  WriteSquare("green", "#0f0");
-  Write("package.json", R"({"items": {"shown": "kept", "tester's": "testers"}})");
-  Write("kept.json", R"({"children": [{"item": "red", "size": [100, 100]}]})");
-  Write("testers.json", R"({"children": [{"item": "blue", "size": [100, 100]}]})");
-  Write("by_file.json", R"({"children": [{"item": "green", "size": [100, 100]}]})");
-  Packages::Warm("T", {"tester's", "by_file"});
-  for (int frame = 0; frame < 10; ++frame) {
-    Step();
-    engine->Draw();
-  }
-  const auto start = std::chrono::steady_clock::now();
-  while (PictureWorker::Get().Waiting() > 0 ||
-         std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300))
-    std::this_thread::yield();
-  PictureWorker::Get().HandOver();
-
-  const auto madeAhead = [](const char* square) {
-    return Catalogue::Get().DrawingOf(std::string("ui://T/") + square)->SpriteFor({100, 100}, 0.5f, false);
-  };
-  EXPECT_TRUE(madeAhead("red"));
-  EXPECT_FALSE(madeAhead("blue"));
-  EXPECT_FALSE(madeAhead("green"));
-}
-
 // Placing a picture too large for the sheet costs as much as a screenful of small ones, so one made ahead is
 // placed before its screen opens, and not in a frame that opens another.
 TEST_F(Painting, ALargePictureMadeAheadIsPlacedBeforeItsScreenOpens) {

@@ -38,9 +38,7 @@ std::optional<std::string> Packages::SoundPath(std::string_view url) {
   return path.empty() ? std::nullopt : std::optional(path);
 }
 
-void Packages::Warm(std::string_view package, const std::set<std::string>& leftOut) {
-  Single<Warmer>().Add(Needed(package), leftOut);
-}
+void Packages::Warm(std::string_view package) { Single<Warmer>().Add(Needed(package)); }
 
 void Packages::Warm(std::function<Widget&()> making) { Single<Warmer>().Add(std::move(making)); }
 

@@ -34,19 +34,18 @@ Warmer::Making Component(std::string url) {
 
 }  // namespace
 
-void Warmer::Add(const Package& package, const std::set<std::string>& leftOut) {
+void Warmer::Add(const Package& package) {
   if (!packages_.insert(package.name).second) return;
   // A component with another name is opened by that name.
   std::set<std::string> renamed;
   for (const auto& [name, recipe] : package.recipes) {
     const bool isComponent = recipe.from.size() == 1 && package.FileOf(recipe.from[0]).ends_with(".json");
-    if (isComponent && renamed.insert(recipe.from[0]).second && !leftOut.contains(name))
+    if (isComponent && renamed.insert(recipe.from[0]).second)
       Add(Component(Packages::Url(package.name, name)));
   }
   for (const std::string& file : package.files) {
     const std::string item = file.substr(0, file.rfind('.'));
-    if (file.ends_with(".json") && !renamed.contains(item) && !leftOut.contains(item))
-      Add(Component(Packages::Url(package.name, item)));
+    if (file.ends_with(".json") && !renamed.contains(item)) Add(Component(Packages::Url(package.name, item)));
   }
 }
 

@@ -19,8 +19,7 @@ class Warmer {
   // Builds, for one step, what is painted; the warmer disposes of it after.
   using Making = std::function<Widget&()>;
 
-  // Its components, but for those named `leftOut`.
-  void Add(const Package& package, const std::set<std::string>& leftOut = {});
+  void Add(const Package& package);
   // After all that waits.
   void Add(Making making);
   // `density` is the root's. A frame that `opens` something, and those that animate the opening, are left
