@@ -384,6 +384,48 @@ TEST_F(Painting, WarmingWhatCodeFillsBuildsItForEachStepAndKeepsNoneOfIt) {
   EXPECT_EQ(Extent(engine->Screenshot(), kNothing).size, Vec2(1080, 1920));
 }
 
+// Most components are done with in a small part of a frame, and need not wait for the next.
+TEST_F(Painting, WarmingGoesOnToTheNextComponentInTheSameStep) {
+  int built = 0;
+  for (int component = 0; component < 20; ++component) {
+    Packages::Warm([&built]() -> Widget& {
+      ++built;
+      return Make<Panel>();
+    });
+  }
+  for (int frame = 0; frame < 5; ++frame) {
+    Step();
+    engine->Draw();
+  }
+  EXPECT_EQ(built, 20);
+}
+
+// A step makes a few texts whichever components they are in, so that going on costs no more than before.
+TEST_F(Painting, AStepsTextsAreCountedAcrossComponents) {
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      Step();
+      engine->Draw();
+    }
+  };
+  // Texts laid out before are quick to make again, so the step does not run out of time first.
+  int before = 0;
+  WarmRows(2, before);
+  frames(2);
+  int first = 0, second = 0, third = 0;
+  WarmRows(2, first);
+  WarmRows(2, second);
+  Packages::Warm([&third]() -> Widget& {
+    ++third;
+    return Make<Panel>();
+  });
+  frames(1);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(third, 0) << "the second component's texts were all made in the first step";
+  frames(5);
+  EXPECT_EQ(third, 1);
+}
+
 // Placing a picture too large for the sheet costs as much as a screenful of small ones, so one made ahead is
 // placed before its screen opens, and not in a frame that opens another.
 TEST_F(Painting, ALargePictureMadeAheadIsPlacedBeforeItsScreenOpens) {

@@ -1,6 +1,7 @@
 #include "platform/ui/packages/warmer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/core/time.h"
 #include "platform/ui/packages/builder.h"
@@ -11,8 +12,13 @@
 namespace plummet::ui {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // Pictures only go to the worker's queue; texts are made here.
 constexpr size_t kTextsPerStep = 3;
+// Most components are done with in a small part of a frame, so a step that has finished one goes on to the
+// next while it has spent less than this. The warming's effect is unseen, so a driven run still repeats.
+constexpr auto kStepShare = std::chrono::microseconds(250);
 // About as long as a screen's opening animation.
 constexpr int64_t kOpeningFrames = 30;
 
@@ -57,16 +63,20 @@ void Warmer::Step(float density, bool opens) {
   if (opens || Time::Frame() < heldUntil_) return;
   Painter::Get().PlaceOneLater();
   underWay_ = !waiting_.empty();
-  if (!underWay_ || PaintNext(waiting_.front(), density)) return;
-  waiting_.pop_front();
-  painted_ = 0;
+  const auto start = Clock::now();
+  size_t texts = 0;
+  while (!waiting_.empty() && !PaintNext(waiting_.front(), density, texts)) {
+    waiting_.pop_front();
+    painted_ = 0;
+    if (texts == kTextsPerStep || Clock::now() - start >= kStepShare) return;
+  }
 }
 
-bool Warmer::PaintNext(const Making& making, float density) try {
+bool Warmer::PaintNext(const Making& making, float density, size_t& texts) try {
   Widget& component = making();
   std::vector<Widget*> leaves;
   CollectLeaves(component, leaves);
-  for (size_t texts = 0; painted_ < leaves.size() && texts < kTextsPerStep; ++painted_) {
+  for (; painted_ < leaves.size() && texts < kTextsPerStep; ++painted_) {
     Widget& leaf = *leaves[painted_];
     if (leaf.As<Text>()) ++texts;
     leaf.Draw({.density = DensityInside(leaf.Parent(), density)});

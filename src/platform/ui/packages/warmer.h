@@ -29,8 +29,8 @@ class Warmer {
   void Hold(bool held) { held_ = held; }
 
  private:
-  // False once the component has no widgets left.
-  bool PaintNext(const Making& making, float density);
+  // Paints until the step has made its share of `texts`. False once the component has no widgets left.
+  bool PaintNext(const Making& making, float density, size_t& texts);
 
   std::set<std::string> packages_;
   std::deque<Making> waiting_;
