@@ -4,6 +4,7 @@
 
 #include "framework/app/dialogs/dialog_manager.h"
 #include "platform/ui/packages.h"
+#include "redeem/account/user_box.h"
 #include "redeem/chips/chip_tracking.h"
 #include "redeem/chips/pages/skin_pages.h"
 #include "redeem/chips/rewards/reward_group.h"
@@ -92,6 +93,7 @@ void XRedeemHelper::Preload() {
   LoadPackage(PagePackage());
   switch (PageVersion()) {
     case 3:
+      UserInfoEditBox::Warm();
       XRedeemDialogV3::Preload();
       SkinChipDialogV3::Preload();
       break;

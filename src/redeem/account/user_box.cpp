@@ -1,5 +1,6 @@
 #include "redeem/account/user_box.h"
 
+#include "platform/ui/packages.h"
 #include "platform/ui/widgets/text.h"
 #include "redeem/config/avatars.h"
 #include "redeem/guide/entry_button.h"
@@ -35,6 +36,14 @@ void UserInfoEditBox::Init() {
   Get("gameTypeIcon").SetVisible(!hasAvatar);
   RefreshHead();
   UpdateUi();
+}
+
+void UserInfoEditBox::Warm() {
+  ui::Packages::Warm([]() -> ui::Widget& {
+    auto& box = ui::Packages::CreateAs<UserInfoEditBox>(kUrl);
+    box.RefreshHead();
+    return box;
+  });
 }
 
 void UserInfoEditBox::UpdateUi() {

@@ -15,6 +15,9 @@ class UserInfoEditBox : public ui::Panel {
   static bool IsMatch(const std::string& text) { return AccountNameFrom(text).has_value(); }
   static std::string GetShowName(const std::string& userName) { return ShortAccountName(userName); }
 
+  // Has the avatar that the pages show made ahead. The rest of the box is made ahead with its package.
+  static void Warm();
+
   void Init();
   void UpdateUi();
   void RefreshHead();
