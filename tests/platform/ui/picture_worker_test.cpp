@@ -184,6 +184,43 @@ TEST_F(ThreadedPictureWorker, DrawingsAreMadeAtEverySizeAskedAndTheScopeEndsWith
   EXPECT_THAT(errors, testing::IsEmpty());
 }
 
+// A sparkle is shown at many sizes around the game, and each screen should find its own still made; a large
+// picture keeps only its last few sizes, as memory is tight.
+TEST_F(ThreadedPictureWorker, ADrawingKeepsManySmallSizesAndAFewLargeOnes) {
+  const auto circle = [](int side) {
+    return std::make_shared<Drawing>(
+        "ui://T/circle" + std::to_string(side),
+        std::vector<std::string>{
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}">)"
+                        R"(<circle cx="{1}" cy="{1}" r="{1}" fill="#f00"/></svg>)",
+                        side, side / 2)});
+  };
+  struct Case {
+    int least;  // the sizes made are this and the 19 above it
+    int kept;   // how many of them, the last made, are kept
+  };
+  for (const Case& each : {Case{10, 20}, Case{200, 8}}) {
+    SCOPED_TRACE(each.least);
+    const auto drawing = circle(each.least);
+    constexpr int kSizes = 20;
+    for (int size = each.least; size < each.least + kSizes; ++size) drawing->MakeAhead(Vec2(size), 1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (PictureWorker::Get().Waiting() > 0) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the worker never finished";
+      std::this_thread::yield();
+    }
+    // The last may still be on its way from a thread.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    PictureWorker::Get().HandOver();
+    // Newest first, as one that is not kept is ordered again, and that would put out another.
+    for (int size = each.least + kSizes - 1; size >= each.least; --size) {
+      const bool kept = size >= each.least + kSizes - each.kept;
+      EXPECT_EQ(drawing->SpriteFor(Vec2(size), 1, false) != nullptr, kept) << size << " px";
+    }
+  }
+  Scope::End();
+}
+
 // Many more flat pictures than their whole pixels would fit in the budget of what is made ahead, each
 // ordered once the one before is made, as a warmer does over frames. They are small enough to share the
 // sheet: a larger one is placed as it comes, and its texture keeps its whole room.

@@ -9,7 +9,11 @@
 namespace plummet::ui {
 namespace {
 
+// A drawing keeps its last few sizes, and more while they are small: a sparkle is shown at many sizes around
+// the game, and a screen that found its own gone would make it again in the frame that opens it.
 constexpr size_t kKeptSizes = 8;
+constexpr size_t kMostSizes = 32;
+constexpr int64_t kKeptPixels = 128 * 128 * 8;
 constexpr float kLargestSide = 2048;
 // A picture stretched along one axis is made finer by no more than this.
 constexpr float kMostExcess = 2;
@@ -61,7 +65,13 @@ Drawing::Made* Drawing::Ordered(Vec2 box, float density, bool soon) {
   }
   std::optional<PictureWorker::Reservation> ahead;
   if (!soon && !(ahead = worker.ReserveAhead(int64_t{4} * key.x * key.y))) return nullptr;
-  if (sprites_.size() == kKeptSizes) sprites_.pop_front();
+  const auto pixels = [](Int2 size) { return int64_t{size.x} * size.y; };
+  int64_t kept = pixels(key);
+  for (const Made& each : sprites_) kept += pixels(each.size);
+  while (sprites_.size() >= kKeptSizes && (sprites_.size() == kMostSizes || kept > kKeptPixels)) {
+    kept -= pixels(sprites_.front().size);
+    sprites_.pop_front();
+  }
   // The worker holds it only while it makes the sprite, so that a drawing and its orders hold no cycle.
   auto making = [drawing = weak_from_this(), scale, ahead]() -> std::shared_ptr<Sprite> {
     const std::shared_ptr<const Drawing> held = drawing.lock();
